@@ -1,0 +1,26 @@
+#pragma once
+// Each catalogue window's lookup table: its special codes, then its catalogue.
+
+#include "lookup/forms.h"
+#include "lookup/lookup_table.h"
+
+#include <array>
+
+namespace vornix {
+
+// The catalogue windows, in the order the dumps and tests walk them.
+inline constexpr std::array<FormId, 5> catalogueForms{FormId::Form1, FormId::Form5, FormId::Form6,
+                                                      FormId::Form7, FormId::Form9};
+
+constexpr bool isCatalogueForm(FormId id)
+{
+    for (FormId f : catalogueForms)
+        if (f == id)
+            return true;
+    return false;
+}
+
+// Only for the forms of catalogueForms.
+const LookupTable &lookupTable(FormId form);
+
+} // namespace vornix

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages that are missing; does nothing when all are there.
+set -eu
+list="$(dirname "$0")/debian-packages.txt"
+missing=""
+for pkg in $(grep -v '^#' "$list"); do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = installed ] || missing="$missing $pkg"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run this, then try again:"
+    echo "  sudo apt-get install -y$missing"
+    exit 1
+fi
+echo "Installing:$missing"
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
