@@ -5,7 +5,7 @@ BUILD := build
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test
+.PHONY: all deps build run test bench
 
 all: build
 
@@ -31,3 +31,7 @@ run: build
 
 test: build
 	ctest --preset default --parallel 2
+
+# Figures, not pass or fail: every benchmark program of the build, one after another.
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
