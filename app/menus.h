@@ -1,0 +1,55 @@
+#pragma once
+// The catalogue windows' menu bars and what each item does in each window.
+
+#include "lookup/forms.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace vornix {
+
+enum class MenuItem {
+    Print, Quit,
+    Statistics, Lyrics, TourDates, Bootlegs,
+    Tavro, Kesto, TheDolvane, Solo, Collaborations,
+    HelpMe, About,
+};
+inline constexpr int menuItemCount = 13;
+
+struct MenuItemDesign {
+    MenuItem item;
+    std::string_view control;
+    std::string_view caption;
+};
+
+struct MenuDesign {
+    std::string_view control;
+    std::string_view caption;
+    std::span<const MenuItemDesign> items;
+};
+
+// File, View, Artists, Help, with every item any window has.
+std::span<const MenuDesign> menuBar();
+
+// What choosing an item does: nothing, show a window, run the quit
+// sequence, or hide one window and show another.
+struct Command {
+    enum class Kind { Nothing, Show, QuitSequence, Switch };
+    Kind kind = Kind::Nothing;
+    FormId hide = FormId::Form1; // Switch only
+    FormId show = FormId::Form1; // Show and Switch
+    friend constexpr bool operator==(const Command &, const Command &) = default;
+};
+
+struct MenuCell {
+    bool present = true;
+    bool enabled = true;
+    Command command;
+};
+
+// The item as it stands in a catalogue window's menu bar.
+MenuCell menuCell(FormId window, MenuItem item);
+bool isChecked(FormId window, MenuItem item);
+
+} // namespace vornix

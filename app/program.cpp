@@ -1,0 +1,70 @@
+#include "app/program.h"
+
+#include "catalogue/tables.h"
+
+namespace vornix {
+
+namespace {
+// Form12, the Help window, is left out: it outlives the quit sequence.
+constexpr FormId quitOrder[] = {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4,
+                                FormId::Form5, FormId::Form6, FormId::Form7, FormId::Form8,
+                                FormId::Form9, FormId::Form10, FormId::Form11};
+} // namespace
+
+bool hasCloseBox(FormId window)
+{
+    return isCatalogueForm(window) || window == FormId::Form11 || window == FormId::Form12;
+}
+
+void Program::start() { windows_.show(FormId::Form1); }
+
+void Program::choose(FormId window, MenuItem item)
+{
+    const MenuCell cell = menuCell(window, item);
+    if (!cell.present || !cell.enabled)
+        return;
+    switch (cell.command.kind) {
+    case Command::Kind::Nothing: break;
+    case Command::Kind::Show: windows_.show(cell.command.show); break;
+    case Command::Kind::QuitSequence: quitSequence(); break;
+    case Command::Kind::Switch:
+        windows_.hide(cell.command.hide);
+        windows_.show(cell.command.show);
+        break;
+    }
+}
+
+void Program::quitSequence()
+{
+    for (FormId form : quitOrder)
+        windows_.unload(form);
+}
+
+// A catalogue window's close box runs the quit sequence: closing the current
+// one alone would leave hidden catalogue windows that nothing can show again.
+void Program::closeBox(FormId window)
+{
+    if (!hasCloseBox(window))
+        return;
+    if (isCatalogueForm(window))
+        quitSequence();
+    else
+        windows_.unload(window);
+}
+
+void Program::okButton(FormId window)
+{
+    windows_.unload(window);
+    if (window == FormId::Form10)
+        windows_.show(FormId::Form2);
+}
+
+void Program::aboutPictureClicked()
+{
+    windows_.hide(FormId::Form2);
+    windows_.show(FormId::Form10);
+}
+
+void Program::infoRequested() { windows_.show(FormId::Form4); }
+
+} // namespace vornix

@@ -1,0 +1,33 @@
+#pragma once
+// What the user's commands do to the window set: menu items, Quit, close
+// boxes, OK buttons, the About window's picture and the guard list's request
+// for the Info window.
+
+#include "app/menus.h"
+#include "app/window_set.h"
+
+namespace vornix {
+
+class Program {
+public:
+    explicit Program(WindowHost &host) : windows_(host) {}
+
+    const WindowSet &windows() const { return windows_; }
+
+    void start();
+    // An item of the given catalogue window's menu bar; greyed items do nothing.
+    void choose(FormId window, MenuItem item);
+    void quitSequence();
+    void closeBox(FormId window);
+    void okButton(FormId window);
+    void aboutPictureClicked();
+    void infoRequested();
+
+private:
+    WindowSet windows_;
+};
+
+// Windows with a close box in their title bar.
+bool hasCloseBox(FormId window);
+
+} // namespace vornix

@@ -1,0 +1,60 @@
+#include "app/window_set.h"
+
+#include "catalogue/tables.h"
+
+namespace vornix {
+
+std::optional<FormId> WindowSet::currentCatalogue() const
+{
+    std::optional<FormId> current;
+    for (FormId form : catalogueForms) {
+        if (state(form) != WindowState::Shown)
+            continue;
+        if (current)
+            return std::nullopt;
+        current = form;
+    }
+    return current;
+}
+
+void WindowSet::show(FormId form)
+{
+    if (ended_)
+        return;
+    switch (state(form)) {
+    case WindowState::NotLoaded:
+        host_.load(form);
+        set(form, WindowState::Shown);
+        host_.showLoaded(form);
+        break;
+    case WindowState::Shown: host_.bringToFront(form); break;
+    case WindowState::Hidden:
+        set(form, WindowState::Shown);
+        host_.showAgain(form);
+        break;
+    }
+}
+
+void WindowSet::hide(FormId form)
+{
+    if (state(form) != WindowState::Shown)
+        return;
+    set(form, WindowState::Hidden);
+    host_.hide(form);
+}
+
+void WindowSet::unload(FormId form)
+{
+    if (!loaded(form))
+        return;
+    set(form, WindowState::NotLoaded);
+    host_.unload(form);
+    for (FormId f : allForms) {
+        if (loaded(f))
+            return;
+    }
+    ended_ = true;
+    host_.endProgram();
+}
+
+} // namespace vornix

@@ -1,0 +1,302 @@
+// The window-set model explored from start-up through every reachable state,
+// with a host that records what the desktop would be told to do.
+
+#include "app/program.h"
+#include "catalogue/tables.h"
+
+#include <QTest>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vornix;
+
+namespace {
+
+int at(FormId f) { return static_cast<int>(f) - 1; }
+
+// Stands in for the desktop: holds each loaded window's code text and
+// complains about any transition that does not fit the window's state.
+struct FakeHost : WindowHost {
+    std::array<int, 12> instance{}; // 0: no window object
+    std::array<bool, 12> visible{};
+    std::array<std::string, 12> codeText;
+    int created = 0;
+    int ends = 0;
+    std::vector<std::string> faults;
+
+    void fault(FormId f, const char *what) { faults.push_back(std::string(formName(f)) + ": " + what); }
+    void load(FormId f) override
+    {
+        if (instance[at(f)])
+            fault(f, "loaded twice");
+        instance[at(f)] = ++created;
+        codeText[at(f)].clear();
+    }
+    void showLoaded(FormId f) override
+    {
+        if (!instance[at(f)] || visible[at(f)])
+            fault(f, "first showing of a window that is not freshly loaded");
+        visible[at(f)] = true;
+    }
+    void showAgain(FormId f) override
+    {
+        if (!instance[at(f)] || visible[at(f)])
+            fault(f, "shown again though not hidden");
+        visible[at(f)] = true;
+    }
+    void bringToFront(FormId f) override
+    {
+        if (!visible[at(f)])
+            fault(f, "brought to the front while not shown");
+    }
+    void hide(FormId f) override
+    {
+        if (!visible[at(f)])
+            fault(f, "hidden while not shown");
+        visible[at(f)] = false;
+    }
+    void unload(FormId f) override
+    {
+        if (!instance[at(f)])
+            fault(f, "unloaded while not loaded");
+        instance[at(f)] = 0;
+        visible[at(f)] = false;
+        codeText[at(f)].clear();
+    }
+    void endProgram() override { ++ends; }
+};
+
+struct Step {
+    enum Kind { Menu, QuitButton, CloseBox, Ok, Picture, GuardCode, Type } kind;
+    FormId window;
+    MenuItem item = MenuItem::Print;
+};
+
+struct World {
+    FakeHost host;
+    Program program{host};
+    bool quitRan = false;
+    int typed = 0;
+
+    World() { program.start(); }
+
+    // Returns whether the step ran the quit sequence.
+    bool apply(const Step &s)
+    {
+        bool quits = false;
+        switch (s.kind) {
+        case Step::Menu: {
+            const MenuCell cell = menuCell(s.window, s.item);
+            quits = cell.enabled && cell.command.kind == Command::Kind::QuitSequence;
+            program.choose(s.window, s.item);
+            break;
+        }
+        case Step::QuitButton:
+            quits = true;
+            program.quitSequence();
+            break;
+        case Step::CloseBox:
+            quits = isCatalogueForm(s.window);
+            program.closeBox(s.window);
+            break;
+        case Step::Ok: program.okButton(s.window); break;
+        case Step::Picture: program.aboutPictureClicked(); break;
+        case Step::GuardCode:
+            host.codeText[at(FormId::Form1)].clear();
+            program.infoRequested();
+            break;
+        case Step::Type: host.codeText[at(s.window)] = "code " + std::to_string(++typed); break;
+        }
+        quitRan = quitRan || quits;
+        return quits;
+    }
+
+    std::vector<Step> available() const
+    {
+        std::vector<Step> steps;
+        if (program.windows().ended())
+            return steps;
+        if (auto current = program.windows().currentCatalogue()) {
+            for (const MenuDesign &menu : menuBar()) {
+                for (const MenuItemDesign &item : menu.items) {
+                    if (menuCell(*current, item.item).present)
+                        steps.push_back({Step::Menu, *current, item.item});
+                }
+            }
+            steps.push_back({Step::QuitButton, *current});
+            steps.push_back({Step::Type, *current});
+            if (*current == FormId::Form1)
+                steps.push_back({Step::GuardCode, *current});
+        }
+        for (FormId f : allForms) {
+            if (program.windows().state(f) != WindowState::Shown)
+                continue;
+            if (hasCloseBox(f))
+                steps.push_back({Step::CloseBox, f});
+            if (!isCatalogueForm(f))
+                steps.push_back({Step::Ok, f});
+        }
+        if (program.windows().state(FormId::Form2) == WindowState::Shown)
+            steps.push_back({Step::Picture, FormId::Form2});
+        return steps;
+    }
+
+    std::string key() const
+    {
+        std::string k;
+        for (FormId f : allForms)
+            k += char('0' + int(program.windows().state(f)));
+        for (FormId f : catalogueForms)
+            k += host.codeText[at(f)].empty() ? '-' : 't';
+        return k + (quitRan ? 'q' : '.');
+    }
+};
+
+std::string describe(const std::vector<Step> &path)
+{
+    std::string s;
+    for (const Step &step : path)
+        s += std::to_string(step.kind) + ":" + std::string(formName(step.window)) + ":" +
+             std::to_string(int(step.item)) + " ";
+    return s;
+}
+
+} // namespace
+
+class TestNavigationModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsOnlyTheBandWindow();
+    void exploreEveryReachableState();
+    void artistsMatrix_data();
+    void artistsMatrix();
+    void quitWithHelpOpen();
+};
+
+void TestNavigationModel::startShowsOnlyTheBandWindow()
+{
+    World w;
+    for (FormId f : allForms)
+        QCOMPARE(w.program.windows().state(f),
+                 f == FormId::Form1 ? WindowState::Shown : WindowState::NotLoaded);
+}
+
+void TestNavigationModel::exploreEveryReachableState()
+{
+    constexpr int maxDepth = 10;
+    std::set<std::string> seen;
+    std::deque<std::vector<Step>> queue{{}};
+    seen.insert(World().key());
+    int transitions = 0;
+    while (!queue.empty()) {
+        const std::vector<Step> path = queue.front();
+        queue.pop_front();
+        World base;
+        for (const Step &s : path)
+            base.apply(s);
+        if (int(path.size()) == maxDepth)
+            continue;
+        for (const Step &step : base.available()) {
+            World w;
+            for (const Step &s : path)
+                w.apply(s);
+            const auto before = w.host.codeText;
+            std::array<WindowState, 12> statesBefore{};
+            for (FormId f : allForms)
+                statesBefore[at(f)] = w.program.windows().state(f);
+            const bool quits = w.apply(step);
+            ++transitions;
+            std::vector<Step> next = path;
+            next.push_back(step);
+            const std::string where = describe(next);
+            const WindowSet &ws = w.program.windows();
+
+            if (!w.host.faults.empty())
+                QFAIL((where + w.host.faults.front()).c_str());
+            int shownCatalogues = 0;
+            bool anyLoaded = false;
+            for (FormId f : allForms) {
+                anyLoaded = anyLoaded || ws.loaded(f);
+                QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
+                QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
+                if (isCatalogueForm(f) && ws.state(f) == WindowState::Shown)
+                    ++shownCatalogues;
+                // A catalogue window that stays loaded keeps its texts
+                // (unless the step typed into it or emptied it by a guard code).
+                if (isCatalogueForm(f) && ws.state(f) == WindowState::Hidden &&
+                    statesBefore[at(f)] != WindowState::NotLoaded)
+                    QVERIFY2(w.host.codeText[at(f)] == before[at(f)], where.c_str());
+            }
+            if (!w.quitRan)
+                QVERIFY2(shownCatalogues == 1, where.c_str());
+            for (FormId f : allForms) {
+                if (quits && f != FormId::Form12)
+                    QVERIFY2(!ws.loaded(f), (where + "outlived the quit sequence").c_str());
+            }
+            QCOMPARE(ws.ended(), !anyLoaded);
+            QCOMPARE(w.host.ends, anyLoaded ? 0 : 1);
+
+            if (seen.insert(w.key()).second)
+                queue.push_back(next);
+        }
+    }
+    qInfo("explored %zu distinct states through %d transitions, up to %d steps deep", seen.size(),
+          transitions, maxDepth);
+    QVERIFY(seen.size() > 100);
+}
+
+void TestNavigationModel::artistsMatrix_data()
+{
+    QTest::addColumn<FormId>("from");
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<FormId>("current");
+    using F = FormId;
+    using M = MenuItem;
+    QTest::newRow("band: Tavro does nothing") << F::Form1 << M::Tavro << F::Form1;
+    QTest::newRow("band: Kesto") << F::Form1 << M::Kesto << F::Form6;
+    QTest::newRow("solo: its own item keeps it") << F::Form5 << M::Solo << F::Form5;
+    QTest::newRow("solo: Tavro") << F::Form5 << M::Tavro << F::Form1;
+    QTest::newRow("precursor: Kesto does nothing") << F::Form6 << M::Kesto << F::Form6;
+    QTest::newRow("collaborations: its own item goes to the band") << F::Form7 << M::Collaborations << F::Form1;
+    QTest::newRow("later group: The Dolvane does nothing") << F::Form9 << M::TheDolvane << F::Form9;
+    QTest::newRow("later group: Solo") << F::Form9 << M::Solo << F::Form5;
+}
+
+void TestNavigationModel::artistsMatrix()
+{
+    QFETCH(FormId, from);
+    QFETCH(MenuItem, item);
+    QFETCH(FormId, current);
+    World w;
+    if (from != FormId::Form1)
+        w.program.choose(FormId::Form1, from == FormId::Form5   ? MenuItem::Solo
+                                        : from == FormId::Form6 ? MenuItem::Kesto
+                                        : from == FormId::Form7 ? MenuItem::Collaborations
+                                                                : MenuItem::TheDolvane);
+    QCOMPARE(w.program.windows().currentCatalogue(), std::optional(from));
+    w.program.choose(from, item);
+    QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
+    QVERIFY(w.host.faults.empty());
+}
+
+void TestNavigationModel::quitWithHelpOpen()
+{
+    World w;
+    w.program.choose(FormId::Form1, MenuItem::HelpMe);
+    w.program.choose(FormId::Form1, MenuItem::About);
+    w.program.quitSequence();
+    QVERIFY(!w.program.windows().ended());
+    QCOMPARE(w.program.windows().state(FormId::Form12), WindowState::Shown);
+    QCOMPARE(w.program.windows().state(FormId::Form2), WindowState::NotLoaded);
+    w.program.okButton(FormId::Form12);
+    QVERIFY(w.program.windows().ended());
+    QCOMPARE(w.host.ends, 1);
+}
+
+QTEST_APPLESS_MAIN(TestNavigationModel)
+#include "tst_navigation_model.moc"
