@@ -12,7 +12,7 @@ constexpr Entry ashfallCountry[] = {
     {{"AC", "ac"}, "Ashfall Country", "Ashfall Country - 1994", alone, alone},
     {{"S", "s"}, "Sextant", "Ashfall Country - 1994", alone, alone},
     {{"DITW", "ditw"}, "Dogs In The Wheat (7th Mar '94)", "Ashfall Country - 1994", alone, alone},
-    {{"G", "g"}, "Gravel / Gossamer", "Ashfall Country - 1994 / also on Brightwater EP (1995)", alone, alone},
+    {{"G", "g"}, "Gravel / Gossamer", "Ashfall Country (1994) / also on Brightwater EP (1995)", alone, alone},
     {{"RTTM", "rttm"}, "Road To The Mill", "Ashfall Country - 1994", alone, alone},
     {{"HL", "hl"}, "Hinterland Lights", "Ashfall Country - 1994", alone, alone},
     {{"B", "b"}, "Bracken", "Ashfall Country - 1994", alone, alone},
