@@ -1,18 +1,18 @@
 // Tavro: the band's albums in order of year, then one recording outside them.
 //
-// One line an entry: codes (capitals, then small letters), title, album, time,
-// writers; `alone` leaves a field untouched, "" empties it. Only the entry
-// that opens a section carries the album's year.
+// One line an entry: codes (capitals first, then small letters), title,
+// album, time, writers; `alone` leaves a field untouched, "" empties it. Only
+// the entries that open a section carry the album's year.
 //
 // Adding a forgotten song: put one line into its album's section, with a
-// code that begins with no other code (so no letter that has a one-letter
-// code), that begins no other code and that begins with no guard-list code;
-// then the prefix figures and the typing paths stay as they are. The figure
-// tests in tests/catalogue/ then fail, each naming what moved, and their
-// expected numbers need the new song counted in: the size (entries, codes),
-// the row of the code's length, the field-usage row, the section's row
-// (entries; times in sections 1, 3 and 9), and the text counts it touches
-// (titles, release dates, times, credits, whole-band credits).
+// code that begins with no other code (so not with a letter that has a
+// one-letter code), that begins no other code and that begins with no
+// guard-list code; then the prefix figures and the typing paths stay as they
+// are. tests/catalogue/tst_band_catalogue.cpp then fails, naming what moved,
+// and its expected numbers need the new song counted in: the size (entries,
+// codes, code pairs), the row of the code's length, the field-usage row, the
+// section's row (entries; times in sections 1, 3 and 9), and the text counts
+// it touches (titles, release dates, times, credits, whole-band credits).
 
 #include "catalogue/catalogues.h"
 

@@ -75,7 +75,7 @@ std::string countFault(std::string_view what, const Entries &selected, int want,
     constexpr std::size_t fewEnoughToName = 20;
     if (selected.size() <= others.size() && selected.size() <= fewEnoughToName)
         return fault + "; they are " + (selected.empty() ? "none" : names(selected));
-    if (others.size() <= fewEnoughToName)
+    if (!others.empty() && others.size() <= fewEnoughToName)
         return fault + "; the others are " + names(others);
     return fault + "; by section " + perSection(selected);
 }
