@@ -20,7 +20,7 @@ $(BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
 	cmake --preset default $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
-	cmake --build --preset default --parallel
+	cmake --build --preset default --parallel $(shell nproc)
 
 run: build
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \

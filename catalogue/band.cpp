@@ -1,4 +1,18 @@
 // Tavro: the band's albums in order of year, then one recording outside them.
+//
+// One line an entry: codes (capitals first, then small letters), title,
+// album, time, writers; `alone` leaves a field untouched, "" empties it. Only
+// the entries that open a section carry the album's year.
+//
+// Adding a forgotten song: put one line into its album's section, with a
+// code that begins with no other code (so not with a letter that has a
+// one-letter code), that begins no other code and that begins with no
+// guard-list code; then the prefix figures and the typing paths stay as they
+// are. tests/catalogue/tst_band_catalogue.cpp then fails, naming what moved,
+// and its expected numbers need the new song counted in: the size (entries,
+// codes, code pairs), the row of the code's length, the field-usage row, the
+// section's row (entries; times in sections 1, 3 and 9), and the text counts
+// it touches (titles, release dates, times, credits, whole-band credits).
 
 #include "catalogue/catalogues.h"
 
@@ -27,9 +41,270 @@ constexpr std::string_view guardCodes[] = {
 
 constexpr special::GuestEntry guestSong{"Mid Car", "MID CAR", "Midnight Carousel", "Glass Harbour"};
 
+// 1. Tavro (1979)
+constexpr Entry tavro[] = {
+    {{"T", "t"}, "", "Tavro - 1979", alone, alone},
+    {{"STTA", "stta"}, "Slow Train to Ardlow (14th Apr '79)", "Tavro", "3.52", "Kerrow/Vennick"},
+    {{"CHIW", "chiw"}, "Cold Hands in Winter", "Tavro", "3.05", "Kerrow/Vennick"},
+    {{"WAWW", "waww"}, "Wire and Whistle Waltz", "Tavro", "2.48", "Vennick"},
+    {{"BS", "bs"}, "Borderline Saints (22nd Aug '79)", "Tavro", "4.11", "Kerrow"},
+    {{"UTOP", "utop"}, "Under the Old Pier", "Tavro", "3.37", "Kerrow/Vennick"},
+    {{"R", "r"}, "Rust / Reckoner", "Tavro / Harrowgate Fair", "3.41 / ?", "Kerrow/Vennick / Kerrow"},
+    {{"WTHMD", "wthmd"}, "When the Hollow Men Dance", "Tavro", "5.02", "Kerrow/Hathlow"},
+    {{"LNFTTI", "lnftti"}, "Last Night Ferry to the Island", "Tavro", "4.26", "Vennick/Drayle"},
+    {{"TAGGW", "taggw"}, "Through a Green Glass Window", "Tavro", "3.14", "Kerrow"},
+    {{"KTWG", "ktwg"}, "Kiss the Weathercock Goodnight (2nd Nov '79)", "", "", "Kerrow/Vennick"},
+    {{"SIW", "siw"}, "Sister Ivy's Wedding (9th Feb '79)", "Tavro / Tavro II", "", "Kerrow/Vennick"},
+};
+
+// 2. Tavro II (1980)
+constexpr Entry tavroII[] = {
+    // In small letters the numeral is a digit: "tii" is no code.
+    {{"TII", "t2"}, "", "Tavro II - 1980", alone, alone},
+    {{"CTL", "ctl"}, "Carry the Lamp (21st Mar '80)", "Tavro II", "", "Kerrow/Vennick"},
+    {{"F", "f"}, "Firebrand / Fathom", "Tavro II / Black Lantern Parade", "", "Kerrow/Vennick / Drayle"},
+    // One song under two codes, with and without the article's initial.
+    {{"TLD", "tld"}, "The Long Descent", "Tavro II", "", "Kerrow"},
+    {{"LD", "ld"}, "The Long Descent", "Tavro II", "", "Kerrow"},
+    {{"KAR", "kar"}, "Keel and Rudder (30th May '80)", "Tavro II", "", "Kerrow/Vennick"},
+    {{"BH", "bh"}, "Breakwater Heart", "Tavro II", "", "Vennick"},
+    {{"HMOT", "hmot"}, "Heart Made of Tin (14th Jul '80)", "Tavro II", "", "Kerrow/Drayle"},
+    {{"WOTW", "wotw"}, "Winter on the Wolds (8th Oct '80)", "Tavro II", "", "Kerrow/Vennick"},
+    {{"DITCL", "ditcl"}, "Dancing in the Copper Light", "Tavro II", "", "Hathlow"},
+    {{"DTOQR", "dtoqr"}, "Down the Old Quarry Road", "Tavro II", "", "Kerrow/Vennick"},
+    {{"WTPW", "wtpw"}, "Where the Preacher Walks (13th Dec '80)", "Tavro II", "", "Kerrow"},
+};
+
+// 3. Paper Cathedrals (1981)
+constexpr Entry paperCathedrals[] = {
+    {{"PC", "pc"}, "Paper Cathedrals", "Paper Cathedrals - 1981", "4.44", "Kerrow/Vennick"},
+    // Mid Car is Midnight Carousel of The Glass Harbour, the solo window's guest song.
+    {{"MC", "mc"}, "Mercy Coast (12th Jun '81) / Mid Car", "Paper Cathedrals / The Glass Harbour", "", "Kerrow/Vennick / Kerrow"},
+    {{"SA", "sa"}, "Sleepwalker's Almanac (30th Aug '81)", "Paper Cathedrals", "3.58", "Kerrow"},
+    {{"D", "d"}, "Driftwood / Dovetail", "Paper Cathedrals / Northern Tongues", "", "Vennick / Kerrow/Drayle"},
+    {{"ROTBT", "rotbt"}, "Rain on the Bell Tower", "Paper Cathedrals", "3.21", "Kerrow/Vennick"},
+    {{"YHLR", "yhlr"}, "Your Hands Like Rivers", "Paper Cathedrals", "4.02", "Kerrow"},
+    {{"SAS", "sas"}, "Saint Agnes Street", "Paper Cathedrals", "2.57", "Vennick/Hathlow"},
+    {{"TWOF", "twof"}, "The Weight of Feathers", "Paper Cathedrals", "5.16", "Kerrow/Vennick"},
+    {{"CFAS", "cfas"}, "Candle for a Stranger (2nd Nov '81)", "Paper Cathedrals", "3.49", "Kerrow"},
+    {{"GITG", "gitg"}, "Gravel in the Gold", "Paper Cathedrals", "3.33", "Vennick"},
+    {{"NTTT", "nttt"}, "Now the Tide Turns", "Paper Cathedrals", "4.18", "Kerrow/Vennick"},
+    {{"O", "o"}, "Oakapple", "Paper Cathedrals", "2.42", "Vennick"},
+    {{"RSOM", "rsom"}, "Red Sky Over Marrick", "Paper Cathedrals", "6.05", "Kerrow/Vennick/Drayle"},
+    {{"FTOTN", "ftotn"}, "Forgotten Towns of the North (4th Jan '82)", "Paper Cathedrals", "3.46", "Kerrow/Vennick"},
+};
+
+// 4. The Glass Harbour (1983)
+constexpr Entry theGlassHarbour[] = {
+    {{"TGH", "tgh"}, "", "The Glass Harbour - 1983", alone, alone},
+    // Fans type the year too, with or without its apostrophe.
+    {{"ET", "et", "'82", "82"}, "Eighty-Two", "The Glass Harbour", "", "Kerrow/Vennick"},
+    {{"LK", "lk"}, "Lighthouse Keeper (7th Feb '83)", "The Glass Harbour", "", "Kerrow"},
+    {{"BI", "bi"}, "Breaking Ice", "The Glass Harbour", alone, "Vennick/Hathlow"},
+    {{"AHFS", "ahfs"}, "A Hymn for Sailors", "The Glass Harbour", "", "Kerrow"},
+    {{"UW", "uw"}, "Undertow Waltz", "The Glass Harbour", alone, "Vennick"},
+    {{"QLS", "qls"}, "Quiet Like Snow (16th Sep '83)", "The Glass Harbour", "", "Kerrow/Vennick"},
+    {{"S", "s"}, "Seaglass (11th May '83)", "The Glass Harbour", "", "Kerrow/Vennick"},
+    {{"TMWTSIG", "tmwtsig"}, "Tell Me Why the Sea Is Grey", "The Glass Harbour", alone, "Kerrow"},
+    {{"HLGD (FS)", "hlgd (fs)"}, "Harbour Lights Go Down (Ferryman's Song)", "The Glass Harbour", "", "Kerrow/Vennick"},
+    {{"EBCI", "ebci"}, "Evening Boats Come In", "The Glass Harbour", alone, "Hathlow"},
+    {{"CBL", "cbl"}, "Come Back Lighter", "The Glass Harbour", "", "Kerrow/Drayle"},
+};
+
+// 5. Northern Tongues (1984)
+constexpr Entry northernTongues[] = {
+    {{"NT", "nt"}, "", "Northern Tongues - 1984", alone, alone},
+    {{"IITB", "iitb"}, "Iron in the Blood (19th Mar '84)", "Northern Tongues", "", "Kerrow/Vennick"},
+    {{"HOS", "hos"}, "Hearts of Slate", "Northern Tongues", "", "Kerrow"},
+    {{"GLOTM", "glotm"}, "Ghost Light on the Moor (2nd Jul '84)", "Northern Tongues", "", "Vennick"},
+    {{"CONAA", "conaa"}, "Captain of Nothing at All", "Northern Tongues", "", "Kerrow/Hathlow"},
+    {{"MP", "mp"}, "Moorland Psalm", "Northern Tongues", "", "Kerrow"},
+    // Typed letter by letter this code stops at the guard list's "SC"; only a paste reaches it.
+    {{"SCS", "scs"}, "Slate Cutter's Song", "Northern Tongues", "", "Kerrow/Vennick"},
+    {{"C", "c"}, "Candlemas (14th Dec '84)", "Northern Tongues", "", "Kerrow/Vennick"},
+    {{"G", "g"}, "Gallowglass / Glasshouse / Goldcrest", "Northern Tongues / Tidewater / Kingfisher Road", "", "AV / TH / JK"},
+    {{"IICWBATM", "iicwbatm"}, "If I Could Walk Back Across the Moor", "Northern Tongues", "", "Kerrow"},
+    {{"STTMC", "sttmc"}, "Stay Till the Morning Comes (10th Nov '84)", "Northern Tongues", "", "Kerrow"},
+};
+
+// 6. Foundry Hymns (1986)
+constexpr Entry foundryHymns[] = {
+    {{"FH", "fh"}, "", "Foundry Hymns - 1986", alone, alone},
+    {{"KB", "kb"}, "Kettle Black (3rd Mar '86)", "Foundry Hymns", "", "Kerrow/Vennick"},
+    {{"ATFOH", "atfoh"}, "All the Fires of Home", "Foundry Hymns", "", "Kerrow"},
+    {{"MH", "mh"}, "Machine Heart (9th Jun '86)", "Foundry Hymns", "", "Vennick/Drayle"},
+    {{"SFOCT", "sfoct"}, "Sparks Fly Over Caddon Town", "Foundry Hymns", "", "Kerrow/Vennick"},
+    {{"WMC", "wmc"}, "Working Men's Choir (8th Sep '86)", "Foundry Hymns", "", "Kerrow"},
+    {{"MHGH", "mhgh"}, "Mill Hands Going Home", "Foundry Hymns", "", "Drayle"},
+    {{"YFBC", "yfbc"}, "Yesterday's Furnace Burns Cold", "Foundry Hymns", "", "Kerrow/Vennick"},
+    {{"PMG", "pmg"}, "Poor Man's Gold (14th Oct '86)", "Foundry Hymns", "", "Kerrow/Vennick"},
+    {{"WHOTLS", "whotls"}, "Walking Home on the Last Shift", "Foundry Hymns", "", "Kerrow"},
+    {{"DOTM (SB)", "dotm (sb)"}, "Daughters of the Mill (Strike Ballad)", "Foundry Hymns", "", "Kerrow/Hathlow"},
+};
+
+// 7. Tidewater (1987), music for a television serial; no entry gives its year.
+constexpr Entry tidewater[] = {
+    {{"TTT (MT)", "ttt (mt)"}, "The Tidewater Theme (Main Titles)", "Tidewater", "", "Vennick"},
+    {{"ES", "es"}, "Estuary Song", "Tidewater", "", "Vennick"},
+    {{"LWACS", "lwacs"}, "Low Water at Caddon Sands", "Tidewater", "", "Vennick/Hathlow"},
+    {{"CCOTM", "ccotm"}, "Curlew Calling Over the Marsh", "Tidewater", "", "Kerrow"},
+    {{"FTR", "ftr"}, "Flood Tide Rising", "Tidewater", "", "Vennick"},
+    {{"ML", "ml"}, "Mooring Lines", "Tidewater", "", "Kerrow/Vennick"},
+    {{"BOTDV", "botdv"}, "Bells of the Drowned Village", "Tidewater", "", "Kerrow"},
+    {{"OMOT", "omot"}, "Oyster Men of Tollard", "Tidewater", "", "Kerrow/Hathlow"},
+    {{"HAHT", "haht"}, "Heron at High Tide", "Tidewater", "", "Vennick"},
+    {{"TTT (ET)", "ttt (et)"}, "The Tidewater Theme (End Titles)", "Tidewater", "", "Vennick"},
+};
+
+// 8. Black Lantern Parade (1988)
+constexpr Entry blackLanternParade[] = {
+    {{"BLP", "blp"}, "", "Black Lantern Parade - 1988", alone, alone},
+    {{"POF", "pof"}, "Parade of Fools (12th Feb '88)", "Black Lantern Parade", "", "JK/AV"},
+    {{"MFTC", "mftc"}, "Money for the Carnival", "Black Lantern Parade", "", "JK"},
+    {{"SW", "sw"}, "Stilt Walker / Silver Wheel", "Black Lantern Parade / Kingfisher Road", "", "JK/AV / AV"},
+    {{"TRL", "trl"}, "The Ringmaster's Lament", "Black Lantern Parade", "", "JK/AV"},
+    {{"ANFT", "anft"}, "A Night for Tumblers", "Black Lantern Parade", "", "JK/TH"},
+    {{"BFB", "bfb"}, "Bright Fires Burning", "Black Lantern Parade", "", "AV/MD"},
+    {{"BABOTG", "babotg"}, "Brass and Bonfire on the Green (29th Oct '88)", "Black Lantern Parade", "", "JK/AV"},
+    {{"TLP", "tlp"}, "The Lantern Procession", "Black Lantern Parade", alone, alone},
+    {{"CCATF", "ccatf"}, "Cold Comfort at the Fair", "Black Lantern Parade", "", "JK"},
+    {{"KTD (TWOD)", "ktd (twod)"}, "Knife Thrower's Daughter (The Wheel of Death)", "Black Lantern Parade", "", "JK/AV"},
+};
+
+// 9. Meridian Suite (1990), a double album, one voyage from the overture to the coda.
+constexpr Entry meridianSuite[] = {
+    // The overture is named after the album's first word; the header follows it.
+    {{"M", "m"}, "Meridian", "Meridian Suite - 1990", alone, alone},
+    {{"MS", "ms"}, "", "Meridian Suite - 1990", alone, alone},
+    {{"LPM", "lpm"}, "Leaving Port Meridian (5th Mar '90)", "Meridian Suite", "4.12", "JK/AV"},
+    {{"ATL (O)", "atl (o)"}, "Across the Line (Outward)", "Meridian Suite", "3.48", "JK/AV"},
+    {{"RTSG", "rtsg"}, "Reading the Storm Glass", "Meridian Suite", "5.21", "AV"},
+    {{"B (SFTD)", "b (sftd)"}, "Ballast (Song for the Drowned)", "Meridian Suite", "6.40", "JK/AV/TH"},
+    {{"HOTN", "hotn"}, "Hymn of the Navigator", "Meridian Suite", "2.55", "JK"},
+    {{"DWTCLB (ITD)", "dwtclb (itd)"}, "Down Where the Cold Lights Burn (Into the Dark)", "Meridian Suite", "7.12", "JK/AV"},
+    {{"DTWR", "dtwr"}, "Down the Whale Road", "Meridian Suite", "4.47", "AV/MD"},
+    {{"SON", "son"}, "Stars Over Nowhere", "Meridian Suite", "3.36", "JK"},
+    {{"SFTMWS (AS)", "sftmws (as)"}, "Song for the Men Who Stayed (At Sea)", "Meridian Suite", "5.58", "JK"},
+    {{"DR", "dr"}, "Dead Reckoning / Dark Roads / Dust Rising", "Meridian Suite / Foundry Hymns / Tidewater", "5.40", "JK/AV / JK / AV"},
+    {{"COLL (PO)", "coll (po)"}, "Cape of Lost Letters (Part One)", "Meridian Suite", "4.05", "JK/AV"},
+    {{"COLL (PT)", "coll (pt)"}, "Cape of Lost Letters (Part Two)", "Meridian Suite", "3.50", "JK/AV"},
+    {{"TMW", "tmw"}, "The Mutiny Waltz", "Meridian Suite", "4.31", "Tavro"},
+    {{"LFTB", "lftb"}, "Lament for the Bosun", "Meridian Suite", "3.02", "JK"},
+    {{"WHS", "whs"}, "Welcome Home Sailor (16th Jul '90)", "Meridian Suite", "4.09", "JK/AV"},
+    {{"WHS (R)", "whs (r)"}, "Welcome Home Sailor (Reprise)", "Meridian Suite", "1.44", "JK/AV"},
+    {{"ATL (H)", "atl (h)"}, "Across the Line (Homeward)", "Meridian Suite", "4.26", "JK/AV"},
+    {{"LLOTDW (C)", "llotdw (c)"}, "Last Light on the Dark Water (Coda)", "Meridian Suite", "6.58", "JK/AV/TH/MD"},
+};
+
+// 10. Kingfisher Road (1992)
+constexpr Entry kingfisherRoad[] = {
+    {{"KR", "kr"}, "Kingfisher Road", "Kingfisher Road - 1992", alone, alone},
+    {{"BWOW", "bwow"}, "Blue Wing Over Water (3rd Feb '92)", "Kingfisher Road", "", "JK/AV"},
+    {{"RP", "rp"}, "Riverbank Parliament", "Kingfisher Road", "", "JK"},
+    {{"EBIB", "ebib"}, "Every Bridge Is Burning (6th Jul '92)", "Kingfisher Road", "", "JK/AV"},
+    {{"SS", "ss"}, "Swallow Summer (18th May '92)", "Kingfisher Road", "", "JK/AV"},
+    {{"WTYFIG", "wtyfig"}, "Where the Yellow Flag Iris Grows", "Kingfisher Road", "", "AV"},
+    {{"HTB (WTWC)", "htb (wtwc)"}, "Holding the Bank (When the Water Comes)", "Kingfisher Road", "", "JK/TH"},
+    {{"SSOTW", "ssotw"}, "Summer Swans on the Weir", "Kingfisher Road", "", "AV"},
+    {{"OH", "oh"}, "Otter's Holt", "Kingfisher Road", "", "JK"},
+    {{"NAD", "nad"}, "Nettle and Dock (14th Sep '92)", "Kingfisher Road", "", "JK/AV"},
+    {{"B", "b"}, "Bittern", "Kingfisher Road", "", "AV/TH/MD"},
+    {{"HTGM", "htgm"}, "Hear the Green Man", "Kingfisher Road", "", "JK/AV"},
+};
+
+// 11. Harrowgate Fair (1994)
+constexpr Entry harrowgateFair[] = {
+    {{"HF", "hf"}, "", "Harrowgate Fair - 1994", alone, alone},
+    {{"HFM", "hfm"}, "Horse Fair Morning (23rd Jun '94)", "Harrowgate Fair", "", "JK/AV"},
+    {{"RAB", "rab"}, "Ribbons and Brass (7th Mar '94)", "Harrowgate Fair", "", "JK/AV"},
+    {{"TC", "tc"}, "Tinker's Cart", "Harrowgate Fair", "", "JK"},
+    {{"HSATCS", "hsatcs"}, "Hoopla Stalls and the Coconut Shy", "Harrowgate Fair", "", "AV/MD"},
+    {{"LRATBB", "lratbb"}, "Last Round at the Boxing Booth", "Harrowgate Fair", "", "TH/MD"},
+    {{"PFTG", "pftg"}, "Penny for the Guy (31st Oct '94)", "Harrowgate Fair", "", "JK/AV"},
+    {{"DRT", "drt"}, "Drummer's Rest Tavern", "Harrowgate Fair", "", "JK"},
+    {{"UTFL", "utfl"}, "Under the Ferris Light", "Harrowgate Fair", "", "AV"},
+    {{"WODR (RARAR)", "wodr (rarar)"}, "Wall of Death Rider (Round and Round and Round)", "Harrowgate Fair", "", "Tavro"},
+};
+
+// 12. Borrowed Fire (1995), songs by other writers: left out of the members' counts.
+constexpr Entry borrowedFire[] = {
+    {{"BF", "bf"}, "Borrowed Fire", "Borrowed Fire - 1995", "", "Penhallow"},
+    {{"CMTOAS", "cmtoas"}, "Cold Mill Town on a Sunday", "Borrowed Fire", "", "Quarrell"},
+    // Typed letter by letter this code stops at the guard list's "SC"; only a paste reaches it.
+    {{"SCC", "scc"}, "Sea Coal Carriers (4th Sep '95)", "Borrowed Fire", "", "Ostley"},
+    {{"LWTTT", "lwttt"}, "Lamplighter Walks the Town Tonight", "Borrowed Fire", "", "Brannagh"},
+    {{"WTRR", "wtrr"}, "When the Rivers Rise", "Borrowed Fire", "", "Fenwright/Marrable"},
+    {{"SWOTH", "swoth"}, "Sweet William of the Hills", "Borrowed Fire", "", "Delacort"},
+    {{"BAAB", "baab"}, "Brown Ale and Barley", "Borrowed Fire", "", "Saltash"},
+    {{"UAPM", "uapm"}, "Under a Poacher's Moon", "Borrowed Fire", "", "Penhallow"},
+    {{"PCTM", "pctm"}, "Pedlar's Cart to Market", "Borrowed Fire", "", "Quarrell/Ostley"},
+};
+
+// 13. Wolf Season (1997)
+constexpr Entry wolfSeason[] = {
+    {{"WS", "ws"}, "Wolf Season", "Wolf Season - 1997", alone, alone},
+    {{"TTHM", "tthm"}, "Through the Hungry Months (10th Feb '97)", "Wolf Season", "", "Tavro"},
+    {{"P", "p"}, "Pilgrim / Pariah", "Wolf Season / Quiet Engines", "", "Tavro"},
+    {{"SOTR", "sotr"}, "Snow on the Ridge", "Wolf Season", "", "Kerrow/Vennick"},
+    {{"FTPL", "ftpl"}, "Follow the Pack Leader", "Wolf Season", "", "Kerrow"},
+    {{"EITT", "eitt"}, "Eyes in the Treeline", "Wolf Season", "", "Tavro"},
+    {{"WITM", "witm"}, "Woodsmoke in the Morning (2nd Jun '97)", "Wolf Season", "", "Tavro"},
+    {{"TTH", "tth"}, "The Trapper's Hut", "Wolf Season", "", "Tavro"},
+    {{"HLL", "hll"}, "Hollow Log Lullaby", "Wolf Season", "", "Kerrow"},
+    {{"BOTY (WC)", "boty (wc)"}, "Bones of the Year (Winter Count)", "Wolf Season", "", "Tavro"},
+    {{"WTTWR", "wttwr"}, "When the Thaw Water Runs (29th Sep '97)", "Wolf Season", "", "Tavro"},
+};
+
+// 14. Tallow and Wick (1998)
+constexpr Entry tallowAndWick[] = {
+    {{"TAW", "taw"}, "Tallow and Wick", "Tallow and Wick - 1998", "", "Tavro"},
+    {{"A", "a"}, "Ashes / Anchorage", "Tallow and Wick / Kingfisher Road", "", "Tavro / Vennick"},
+    {{"CTLH", "ctlh"}, "Carry the Lamp Home (8th Dec '98)", "Tallow and Wick", "", "Tavro"},
+    {{"HH", "hh"}, "Honey House", "Tallow and Wick", "", "Tavro"},
+    {{"BSAM", "bsam"}, "Beeswax Smoke at Midnight", "Tallow and Wick", "", "Tavro"},
+    {{"LTLIEW", "ltliew"}, "Light the Lamps in Every Window", "Tallow and Wick", "", "Tavro"},
+    {{"NC", "nc"}, "Night Chandler", "Tallow and Wick", "", "Vennick"},
+    {{"WOG", "wog"}, "Wick of Gold", "Tallow and Wick", "", "Tavro"},
+    {{"ITDH", "itdh"}, "In the Dark Hours (15th Mar '98)", "Tallow and Wick", "", "Tavro"},
+};
+
+// 15. Quiet Engines (2000)
+constexpr Entry quietEngines[] = {
+    {{"QE", "qe"}, "Quiet Engines", "Quiet Engines - 2000", "", "Tavro"},
+    {{"RTM", "rtm"}, "Rail to Morning (6th Mar '00)", "Quiet Engines", "", "Tavro"},
+    {{"JY", "jy"}, "Junction Yard", "Quiet Engines", "", "Tavro"},
+    {{"IH", "ih"}, "Iron Horses (12th Jun '00)", "Quiet Engines", "", "Tavro"},
+    {{"TLCH (TTST)", "tlch (ttst)"}, "The Last Carriage Home (Through the Sleeping Towns)", "Quiet Engines", "", "Tavro"},
+    {{"GS", "gs"}, "Goods Shed", "Quiet Engines", "", "Tavro"},
+    {{"SFTN", "sftn"}, "Slow Freight to Nowhere", "Quiet Engines", "", "Hathlow"},
+    {{"PW", "pw"}, "Points Worker", "Quiet Engines", "", "Kerrow"},
+    {{"EN", "en"}, "Engine Night", "Quiet Engines", "", "Tavro"},
+    {{"DTCOL", "dtcol"}, "Down the Coal Orchard Line", "Quiet Engines", "", "Tavro"},
+    {{"BLC", "blc"}, "Branch Line Closing (20th Nov '00)", "Quiet Engines", "", "Tavro"},
+};
+
+// 16. The Long Road Back (2001)
+constexpr Entry theLongRoadBack[] = {
+    {{"TLRB", "tlrb"}, "", "The Long Road Back - 2001", alone, alone},
+    {{"FLOTLR", "flotlr"}, "First Light on the Long Road (1st Oct '01)", "The Long Road Back", alone, alone},
+};
+
+// After the albums: a recording that is on none of them.
+constexpr Entry outsideTheAlbums[] = {
+    {{"SOA", "soa"}, "Snowfall Over Ardlow (24th Dec '85)", "", alone, alone},
+};
+
+constexpr Section sections[] = {
+    {tavro}, {tavroII}, {paperCathedrals}, {theGlassHarbour},
+    {northernTongues}, {foundryHymns}, {tidewater}, {blackLanternParade},
+    {meridianSuite}, {kingfisherRoad}, {harrowgateFair}, {borrowedFire},
+    {wolfSeason}, {tallowAndWick}, {quietEngines}, {theLongRoadBack},
+    {outsideTheAlbums},
+};
+
 } // namespace
 
-Catalogue band() { return {}; }
+Catalogue band() { return sections; }
 std::span<const std::string_view> bandGuardCodes() { return guardCodes; }
 const special::GuestEntry &bandGuestSong() { return guestSong; }
 

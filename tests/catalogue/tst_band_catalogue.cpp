@@ -1,0 +1,1009 @@
+// The band catalogue's figures, each computed from the data. A failure names
+// the entries that make a figure come out wrong.
+
+#include "band_entries.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
+
+using namespace vornix;
+
+namespace {
+
+using Entries = std::vector<PlacedEntry>;
+
+// The members' surnames and initials; "Tavro" credits the whole band.
+const std::set<std::string, std::less<>> members{"Kerrow", "Vennick", "Hathlow", "Drayle",
+                                                 "JK",     "AV",      "TH",      "MD"};
+constexpr std::string_view band = "Tavro";
+constexpr int coversSection = 12;      // songs by outside writers only
+constexpr int sectionWithoutYears = 7; // no entry of it carries the year
+
+const Entries &all()
+{
+    static const Entries entries = bandEntries();
+    return entries;
+}
+
+Entries select(const std::function<bool(const PlacedEntry &)> &pick, const Entries &from = all())
+{
+    Entries out;
+    std::ranges::copy_if(from, std::back_inserter(out), pick);
+    return out;
+}
+
+Entries inSection(int section)
+{
+    return select([&](const PlacedEntry &e) { return e.section == section; });
+}
+
+int sectionCount() { return all().back().section; }
+
+std::string perSection(const Entries &entries)
+{
+    std::map<int, int> counts;
+    for (const PlacedEntry &e : entries)
+        ++counts[e.section];
+    std::string out;
+    for (const auto &[section, count] : counts)
+        out += (out.empty() ? "" : ", ") + std::to_string(section) + ": " + std::to_string(count);
+    return out;
+}
+
+// Empty when `selected` holds `want` entries; otherwise says so and names the
+// selected entries, or the others when those are fewer, or counts them by
+// section when both are many.
+std::string countFault(std::string_view what, const Entries &selected, int want,
+                       const Entries &from = all())
+{
+    if (int(selected.size()) == want)
+        return {};
+    std::string fault = std::string(what) + ": " + std::to_string(selected.size()) + " of " +
+                        std::to_string(from.size()) + " entries, want " + std::to_string(want);
+    const Entries others = select(
+        [&](const PlacedEntry &e) {
+            return std::ranges::none_of(selected,
+                                        [&](const PlacedEntry &s) { return s.entry == e.entry; });
+        },
+        from);
+    constexpr std::size_t fewEnoughToName = 20;
+    if (selected.size() <= others.size() && selected.size() <= fewEnoughToName)
+        return fault + "; they are " + (selected.empty() ? "none" : names(selected));
+    if (!others.empty() && others.size() <= fewEnoughToName)
+        return fault + "; the others are " + names(others);
+    return fault + "; by section " + perSection(selected);
+}
+
+std::string lines(const std::vector<std::string> &faults)
+{
+    std::string out;
+    for (const std::string &f : faults)
+        out += "\n   " + f;
+    return out;
+}
+
+#define CHECK_COUNT(what, selected, want)                                                          \
+    do {                                                                                           \
+        const std::string fault_ = countFault(what, selected, want);                               \
+        QVERIFY2(fault_.empty(), fault_.c_str());                                                  \
+    } while (false)
+
+#define CHECK_NO_FAULTS(faults)                                                                    \
+    do {                                                                                           \
+        const std::vector<std::string> &faults_ = (faults);                                        \
+        QVERIFY2(faults_.empty(), lines(faults_).c_str());                                         \
+    } while (false)
+
+// Texts -------------------------------------------------------------------
+
+bool isValue(const Write &w) { return w && !w->empty(); }
+bool isEmpty(const Write &w) { return w && w->empty(); }
+std::string_view textOf(const Write &w) { return w ? *w : std::string_view{}; }
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
+        parts.push_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    parts.push_back(text);
+    return parts;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string upper(std::string_view s)
+{
+    std::string out(s);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+}
+
+bool matches(std::string_view text, const std::regex &re)
+{
+    return std::regex_match(text.begin(), text.end(), re);
+}
+
+bool isHeader(const PlacedEntry &e) { return isEmpty(e.entry->title); }
+bool isMultiTitle(const PlacedEntry &e)
+{
+    return textOf(e.entry->title).find(" / ") != std::string_view::npos;
+}
+std::vector<std::string_view> titlesOf(const PlacedEntry &e)
+{
+    return split(textOf(e.entry->title), " / ");
+}
+std::vector<std::string_view> albumsOf(const PlacedEntry &e)
+{
+    return split(textOf(e.entry->album), " / ");
+}
+
+const std::regex yearSuffix{R"(.* - \d{4})"};
+bool carriesYear(std::string_view album) { return matches(album, yearSuffix); }
+std::string_view bareAlbum(std::string_view album)
+{
+    return carriesYear(album) ? album.substr(0, album.size() - 7) : album;
+}
+
+bool writesTitleAndAlbumOnly(const PlacedEntry &e)
+{
+    return isValue(e.entry->title) && e.entry->album && !e.entry->time && !e.entry->author;
+}
+
+// Release-date annotations: " (3rd Mar '84)" at the end of a title, "?" for a
+// day or month not known ("? ?" or "??"), two dates joined by " & ", a note
+// after " - ".
+std::string ordinalSuffix(int day)
+{
+    if (day % 100 >= 11 && day % 100 <= 13)
+        return "th";
+    switch (day % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+    }
+}
+
+bool validDate(std::string_view date)
+{
+    static const std::regex unknown{R"(\?\?? '\d\d)"};
+    static const std::regex known{
+        R"((?:(\d{1,2})(st|nd|rd|th)|\?) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec|)"
+        R"(January|February|March|April|June|July|August|September|October|November|December|\?) '\d\d)"};
+    if (matches(date, unknown))
+        return true;
+    std::match_results<std::string_view::const_iterator> m;
+    if (!std::regex_match(date.begin(), date.end(), m, known))
+        return false;
+    if (!m[1].matched)
+        return true;
+    const int day = std::stoi(m[1].str());
+    return day >= 1 && day <= 31 && m[2].str() == ordinalSuffix(day);
+}
+
+struct TitlePart {
+    std::string_view words;      // without the annotation
+    std::string_view annotation; // the text inside its parentheses, or empty
+};
+
+// A trailing group in parentheses that holds a digit is meant as a release date.
+TitlePart splitAnnotation(std::string_view title)
+{
+    const std::size_t open = title.rfind(" (");
+    if (open == std::string_view::npos || !title.ends_with(')'))
+        return {title, {}};
+    const std::string_view inside = title.substr(open + 2, title.size() - open - 3);
+    if (std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
+        return {title, {}};
+    return {title.substr(0, open), inside};
+}
+
+bool validAnnotation(std::string_view inside)
+{
+    const std::size_t note = inside.find(" - ");
+    if (note != std::string_view::npos && note + 3 == inside.size())
+        return false;
+    for (std::string_view date : split(inside.substr(0, note), " & "))
+        if (!validDate(date))
+            return false;
+    return true;
+}
+
+bool hasReleaseDate(const PlacedEntry &e)
+{
+    return std::ranges::any_of(
+        titlesOf(e), [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
+}
+
+// Codes ---------------------------------------------------------------------
+
+bool hasLetter(std::string_view s)
+{
+    return std::ranges::any_of(s, [](unsigned char c) { return std::isalpha(c); });
+}
+
+bool lettersOnly(std::string_view s)
+{
+    return !s.empty() && std::ranges::all_of(s, [](unsigned char c) { return std::isalpha(c); });
+}
+
+const std::regex subtitleGroup{R"([A-Z]+ \([A-Z]+\))"};
+bool hasSubtitleGroup(const PlacedEntry &e) { return matches(e.capital(), subtitleGroup); }
+
+int romanValue(std::string_view numeral)
+{
+    const std::map<char, int> digit{{'I', 1}, {'V', 5}, {'X', 10}};
+    int value = 0;
+    for (std::size_t i = 0; i < numeral.size(); ++i) {
+        const int d = digit.at(numeral[i]);
+        value += i + 1 < numeral.size() && digit.at(numeral[i + 1]) > d ? -d : d;
+    }
+    return value;
+}
+
+enum class Shape {
+    Pair,          // the code in capitals and the same in small letters
+    RomanAndDigit, // capitals ending in a Roman numeral; small letters with it as a digit
+    FourCodes,     // a two-letter pair and two digits with and without an apostrophe
+    Other,
+};
+
+Shape shapeOf(const Entry &entry)
+{
+    const auto codes = entry.codes.all();
+    const std::string_view caps = codes[0];
+    if (!hasLetter(caps) || upper(caps) != caps)
+        return Shape::Other;
+    if (codes.size() == 2 && codes[1] == lower(caps))
+        return Shape::Pair;
+    if (codes.size() == 2) {
+        const std::size_t numeralAt = caps.find_last_not_of("IVX") + 1;
+        const std::string_view numeral = caps.substr(numeralAt);
+        const std::string digits = numeral.empty() ? "" : std::to_string(romanValue(numeral));
+        if (!numeral.empty() && numeralAt > 0 &&
+            codes[1] == lower(caps.substr(0, numeralAt)) + digits)
+            return Shape::RomanAndDigit;
+    }
+    static const std::regex twoDigits{R"(\d\d)"};
+    if (codes.size() == 4 && caps.size() == 2 && codes[1] == lower(caps) &&
+        matches(codes[3], twoDigits) && codes[2] == "'" + std::string(codes[3]))
+        return Shape::FourCodes;
+    return Shape::Other;
+}
+
+// The run of first letters of the words, a word with an apostrophe once.
+std::string initials(std::string_view words)
+{
+    std::string out;
+    for (std::string_view word : split(words, " "))
+        for (std::string_view piece : split(word, "-"))
+            if (!piece.empty())
+                out += char(std::toupper(static_cast<unsigned char>(piece.front())));
+    return out;
+}
+
+// The capital codes that a title allows: its initials, with a subtitle's
+// initials added straight on, as a group, or not at all, and without the
+// initial of a leading article.
+std::set<std::string> codesForTitle(std::string_view title)
+{
+    std::string_view words = splitAnnotation(title).words;
+    std::set<std::string> codes;
+    std::string_view subtitle;
+    if (words.ends_with(')')) {
+        const std::size_t open = words.rfind(" (");
+        subtitle = words.substr(open + 2, words.size() - open - 3);
+        words = words.substr(0, open);
+    }
+    const std::string main = initials(words);
+    codes.insert(main);
+    if (!subtitle.empty()) {
+        codes.insert(main + initials(subtitle));
+        codes.insert(main + " (" + initials(subtitle) + ")");
+    }
+    if (words.starts_with("The ") || words.starts_with("A ") || words.starts_with("An "))
+        codes.insert(main.substr(1));
+    return codes;
+}
+
+std::set<std::string> codesForHeader(std::string_view album)
+{
+    const std::string_view title = bareAlbum(album);
+    std::set<std::string> codes{initials(title)};
+    const std::size_t lastWord = title.rfind(' ') + 1;
+    const std::string_view numeral = title.substr(lastWord);
+    if (lastWord > 0 && numeral.find_first_not_of("IVX") == std::string_view::npos)
+        codes.insert(initials(title.substr(0, lastWord - 1)) + std::string(numeral));
+    return codes;
+}
+
+std::set<std::string> allowedCodes(const PlacedEntry &e)
+{
+    if (isHeader(e))
+        return codesForHeader(textOf(e.entry->album));
+    std::set<std::string> shared;
+    bool first = true;
+    for (std::string_view title : titlesOf(e)) {
+        const std::set<std::string> own = codesForTitle(title);
+        if (first)
+            shared = own;
+        std::erase_if(shared, [&](const std::string &c) { return !own.contains(c); });
+        first = false;
+    }
+    return shared;
+}
+
+std::multimap<std::string_view, const Entry *> codeOwners()
+{
+    std::multimap<std::string_view, const Entry *> owners;
+    for (const PlacedEntry &e : all())
+        for (std::string_view c : e.entry->codes.all())
+            owners.emplace(c, e.entry);
+    return owners;
+}
+
+std::string_view patternWord(const Write &w)
+{
+    return !w ? "alone" : w->empty() ? "empty" : "value";
+}
+
+std::string fieldPattern(const Entry &e)
+{
+    return std::string(patternWord(e.title)) + " " + std::string(patternWord(e.album)) + " " +
+           std::string(patternWord(e.time)) + " " + std::string(patternWord(e.author));
+}
+
+enum class Opens { Header, AlbumTitle, AlbumTitleOnly, AlbumWordThenHeader, Song, Outside };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opens)
+
+class TestBandCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void size();
+    void codesAllDifferent();
+    void codesOfEachEntry();
+    void capitalCodeLengths();
+    void codeCharacters();
+    void codesAreInitials();
+    void oneLetterCodes();
+    void codesThatBeginOthers();
+    void codesThatBeginWithAGuardCode();
+    void entriesWithTheSameTexts();
+    void fieldUsage_data();
+    void fieldUsage();
+    void noOtherFieldUsage();
+    void sections_data();
+    void sections();
+    void textCounts_data();
+    void textCounts();
+    void albumsAndYears();
+    void lengthLimits();
+    void formats();
+    void guardList();
+    void guestEntry();
+};
+
+void TestBandCatalogue::size()
+{
+    QCOMPARE(sectionCount(), 17); // sixteen albums, then the recording outside them
+    CHECK_COUNT("entries", all(), 178);
+    std::size_t codes = 0;
+    for (const PlacedEntry &e : all())
+        codes += e.entry->codes.all().size();
+    QCOMPARE(codes, std::size_t(358));
+}
+
+void TestBandCatalogue::codesAllDifferent()
+{
+    std::map<std::string_view, Entries> byCode;
+    for (const PlacedEntry &e : all())
+        for (std::string_view c : e.entry->codes.all())
+            byCode[c].push_back(e);
+    std::vector<std::string> faults;
+    for (const auto &[code, entries] : byCode)
+        if (entries.size() > 1)
+            faults.push_back("\"" + std::string(code) + "\" in " + names(entries));
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::codesOfEachEntry()
+{
+    auto shaped = [](Shape s) {
+        return select([s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; });
+    };
+    CHECK_COUNT("entries with a code in capitals and the same in small letters",
+                shaped(Shape::Pair), 176);
+
+    const Entries roman = shaped(Shape::RomanAndDigit);
+    CHECK_COUNT("entries with a Roman numeral in capitals and a digit in small letters", roman, 1);
+    QVERIFY2(roman[0].section == 2 && roman[0].index == 1 && isHeader(roman[0]),
+             (roman[0].name() + " is not the header of section 2").c_str());
+
+    const Entries four = shaped(Shape::FourCodes);
+    CHECK_COUNT("entries with four codes", four, 1);
+    QVERIFY2(four[0].section == 4 && !isHeader(four[0]),
+             (four[0].name() + " is not a song of section 4").c_str());
+}
+
+void TestBandCatalogue::capitalCodeLengths()
+{
+    const std::map<std::size_t, int> wanted{{1, 12}, {2, 36}, {3, 35}, {4, 46}, {5, 20}, {6, 9},
+                                            {7, 4},  {8, 4},  {9, 5},  {10, 3}, {11, 2}, {12, 2}};
+    std::vector<std::string> faults;
+    for (std::size_t length = 1; length <= 13; ++length) {
+        const Entries sized =
+            select([&](const PlacedEntry &e) { return e.capital().size() == length; });
+        const int want = wanted.contains(length) ? wanted.at(length) : 0;
+        if (int(sized.size()) != want)
+            faults.push_back("length " + std::to_string(length) + ": " +
+                             std::to_string(sized.size()) + " entries, want " +
+                             std::to_string(want) + ": " + names(sized));
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::codeCharacters()
+{
+    const Entries withSigns = select([](const PlacedEntry &e) {
+        return !std::ranges::all_of(e.entry->codes.all(), lettersOnly);
+    });
+    CHECK_COUNT("entries with other characters than letters", withSigns, 20);
+
+    const Entries grouped = select(hasSubtitleGroup);
+    CHECK_COUNT("entries with a subtitle group", grouped, 18);
+    CHECK_COUNT("entries of section 9 with a subtitle group",
+                select([](const PlacedEntry &e) { return e.section == 9; }, grouped), 9);
+
+    // The subtitle groups and the two entries with digits account for every sign.
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : withSigns) {
+        const Shape shape = shapeOf(*e.entry);
+        const bool digitsExplained = shape == Shape::RomanAndDigit || shape == Shape::FourCodes;
+        if (!hasSubtitleGroup(e) && !digitsExplained)
+            faults.push_back(e.name() +
+                             ": a sign that is neither a subtitle group nor a digit form");
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::codesAreInitials()
+{
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : all()) {
+        const std::set<std::string> allowed = allowedCodes(e);
+        if (!allowed.contains(std::string(e.capital()))) {
+            std::string forms;
+            for (const std::string &c : allowed)
+                forms += " \"" + c + "\"";
+            faults.push_back(e.name() + ": the texts allow" +
+                             (forms.empty() ? " no shared code" : forms));
+        }
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::oneLetterCodes()
+{
+    const Entries oneLetter = select([](const PlacedEntry &e) { return e.capital().size() == 1; });
+    CHECK_COUNT("entries with a one-letter code", oneLetter, 12);
+    CHECK_COUNT("header entries with a one-letter code", select(isHeader, oneLetter), 1);
+    CHECK_COUNT("multi-title entries with a one-letter code", select(isMultiTitle, oneLetter), 6);
+    const Entries oneWord = select(
+        [](const PlacedEntry &e) {
+            return isValue(e.entry->title) && !isMultiTitle(e) &&
+                   splitAnnotation(textOf(e.entry->title)).words.find(' ') ==
+                       std::string_view::npos;
+        },
+        oneLetter);
+    CHECK_COUNT("songs with a one-word title and a one-letter code", oneWord, 5);
+}
+
+void TestBandCatalogue::codesThatBeginOthers()
+{
+    const auto owners = codeOwners();
+    auto beginsAnother = [&](std::string_view code) {
+        return std::ranges::any_of(owners, [&](const auto &o) {
+            return o.first.size() > code.size() && o.first.starts_with(code);
+        });
+    };
+    const Entries prefixes = select([&](const PlacedEntry &e) {
+        return std::ranges::any_of(e.entry->codes.all(), beginsAnother);
+    });
+    CHECK_COUNT("entries with codes that begin a longer code", prefixes, 26);
+    std::string prefixCodes;
+    int prefixCount = 0;
+    for (const PlacedEntry &e : all())
+        for (std::string_view c : e.entry->codes.all())
+            if (beginsAnother(c)) {
+                prefixCodes += " \"" + std::string(c) + "\"";
+                ++prefixCount;
+            }
+    QVERIFY2(prefixCount == 52, ("codes that begin a longer code, want 52:" + prefixCodes).c_str());
+
+    const Entries beginning = select([&](const PlacedEntry &e) {
+        return std::ranges::any_of(e.entry->codes.all(), [&](std::string_view code) {
+            return std::ranges::any_of(owners, [&](const auto &o) {
+                return o.second != e.entry && o.first.size() < code.size() &&
+                       code.starts_with(o.first);
+            });
+        });
+    });
+    CHECK_COUNT("entries with a code that begins with another entry's code", beginning, 104);
+}
+
+void TestBandCatalogue::codesThatBeginWithAGuardCode()
+{
+    const auto guard = catalogue::bandGuardCodes();
+    auto guardPrefix = [&](const PlacedEntry &e) -> std::string_view {
+        for (std::string_view code : e.entry->codes.all())
+            for (std::string_view g : guard)
+                if (code.starts_with(g))
+                    return g;
+        return {};
+    };
+    const Entries guarded = select([&](const PlacedEntry &e) { return !guardPrefix(e).empty(); });
+    CHECK_COUNT("entries with a code that begins with a guard-list code", guarded, 2);
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : guarded) {
+        const std::string_view g = guardPrefix(e);
+        // Both forms of the code begin with the guard code in the same case.
+        const std::string caps = upper(g);
+        if (caps.size() != 2 || !e.capital().starts_with(caps) ||
+            !e.entry->codes.all()[1].starts_with(lower(caps)))
+            faults.push_back(e.name() +
+                             ": does not begin with a two-letter guard code in both cases");
+        if (caps != upper(guardPrefix(guarded.front())))
+            faults.push_back(e.name() + ": begins with another guard code than " +
+                             guarded.front().name());
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::entriesWithTheSameTexts()
+{
+    std::vector<std::pair<PlacedEntry, PlacedEntry>> pairs;
+    const Entries &entries = all();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        for (std::size_t j = i + 1; j < entries.size(); ++j)
+            if (std::ranges::all_of(allFields, [&](Field f) {
+                    return entries[i].entry->write(f) == entries[j].entry->write(f);
+                }))
+                pairs.emplace_back(entries[i], entries[j]);
+    std::string found;
+    for (const auto &[a, b] : pairs)
+        found += " [" + a.name() + ", " + b.name() + "]";
+    QVERIFY2(pairs.size() == 1, ("pairs of entries writing the same texts:" + found).c_str());
+
+    // The two carry one song's code with and without its leading article's initial.
+    const auto &[with, without] = pairs.front();
+    const std::string_view title = textOf(with.entry->title);
+    QVERIFY2(with.capital().substr(1) == without.capital() ||
+                 without.capital().substr(1) == with.capital(),
+             found.c_str());
+    QVERIFY2(title.starts_with("The ") || title.starts_with("A ") || title.starts_with("An "),
+             found.c_str());
+    QCOMPARE(with.section, 2);
+    QCOMPARE(without.section, 2);
+}
+
+namespace {
+// Title, album, time, author: a text, the empty text, or left alone.
+const std::pair<std::string_view, int> fieldUsageRows[] = {
+    {"value value empty value", 119}, {"value value value value", 39},
+    {"empty value alone alone", 9},   {"value value alone alone", 5},
+    {"value value alone value", 4},   {"value empty empty value", 1},
+    {"value empty alone alone", 1},
+};
+} // namespace
+
+void TestBandCatalogue::fieldUsage_data()
+{
+    QTest::addColumn<int>("count");
+    for (const auto &[pattern, count] : fieldUsageRows)
+        QTest::newRow(std::string(pattern).c_str()) << count;
+}
+
+void TestBandCatalogue::fieldUsage()
+{
+    QFETCH(int, count);
+    const std::string pattern = QTest::currentDataTag();
+    CHECK_COUNT("entries writing " + pattern,
+                select([&](const PlacedEntry &e) { return fieldPattern(*e.entry) == pattern; }),
+                count);
+}
+
+void TestBandCatalogue::noOtherFieldUsage()
+{
+    CHECK_COUNT("entries writing fields in a way the table does not list",
+                select([](const PlacedEntry &e) {
+                    return std::ranges::none_of(fieldUsageRows, [&](const auto &row) {
+                        return row.first == fieldPattern(*e.entry);
+                    });
+                }),
+                0);
+}
+
+void TestBandCatalogue::sections_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<Opens>("opens");
+    QTest::addColumn<int>("times");              // entries that write a playing time
+    QTest::addColumn<QList<int>>("multiTitles"); // lengths of their codes, in order
+    QTest::addColumn<int>("severalAlbums");
+    QTest::addColumn<int>("albumEmpty");
+    QTest::addColumn<int>("titleAndAlbumOnly");
+    QTest::addColumn<int>("timeAloneWithCredit");
+    QTest::addColumn<int>("splitTimes"); // times of several titles, joined by " / "
+
+    using O = Opens;
+    auto row = [](int s, int entries, Opens opens, int times, QList<int> multi, int severalAlbums,
+                  int albumEmpty, int titleAndAlbumOnly, int timeAloneWithCredit, int splitTimes) {
+        QTest::addRow("section %d", s)
+            << s << entries << opens << times << multi << severalAlbums << albumEmpty
+            << titleAndAlbumOnly << timeAloneWithCredit << splitTimes;
+    };
+    row(1, 12, O::Header, 9, {1}, 2, 1, 0, 0, 1);
+    row(2, 12, O::Header, 0, {1}, 1, 0, 0, 0, 0);
+    row(3, 14, O::AlbumTitle, 12, {2, 1}, 2, 0, 0, 0, 0);
+    row(4, 12, O::Header, 0, {}, 0, 0, 0, 4, 0);
+    row(5, 11, O::Header, 0, {1}, 1, 0, 0, 0, 0);
+    row(6, 11, O::Header, 0, {}, 0, 0, 0, 0, 0);
+    row(7, 10, O::Song, 0, {}, 0, 0, 0, 0, 0);
+    row(8, 11, O::Header, 0, {2}, 1, 0, 1, 0, 0);
+    row(9, 20, O::AlbumWordThenHeader, 18, {2}, 1, 0, 1, 0, 0);
+    row(10, 12, O::AlbumTitleOnly, 0, {}, 0, 0, 1, 0, 0);
+    row(11, 10, O::Header, 0, {}, 0, 0, 0, 0, 0);
+    row(12, 9, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
+    row(13, 11, O::AlbumTitleOnly, 0, {1}, 1, 0, 1, 0, 0);
+    row(14, 9, O::AlbumTitle, 0, {1}, 1, 0, 0, 0, 0);
+    row(15, 11, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
+    row(16, 2, O::Header, 0, {}, 0, 0, 1, 0, 0);
+    row(17, 1, O::Outside, 0, {}, 0, 1, 1, 0, 0);
+}
+
+void TestBandCatalogue::sections()
+{
+    QFETCH(int, section);
+    QFETCH(int, entries);
+    QFETCH(Opens, opens);
+    QFETCH(int, times);
+    QFETCH(QList<int>, multiTitles);
+    QFETCH(int, severalAlbums);
+    QFETCH(int, albumEmpty);
+    QFETCH(int, titleAndAlbumOnly);
+    QFETCH(int, timeAloneWithCredit);
+    QFETCH(int, splitTimes);
+
+    const Entries here = inSection(section);
+    auto count = [&](std::string_view what, auto pick, int want) {
+        return countFault(what, select(pick, here), want, here);
+    };
+    std::vector<std::string> faults;
+    auto note = [&](const std::string &fault) {
+        if (!fault.empty())
+            faults.push_back(fault);
+    };
+    note(countFault("entries", here, entries));
+    QVERIFY2(!here.empty(), "no such section");
+
+    const PlacedEntry &first = here.front();
+    const std::string_view album = textOf(first.entry->album);
+    const std::string_view title = splitAnnotation(textOf(first.entry->title)).words;
+    const bool onlyTitleAndAlbum = writesTitleAndAlbumOnly(first);
+    bool opensRight = false;
+    switch (opens) {
+    case Opens::Header: opensRight = isHeader(first); break;
+    case Opens::AlbumTitle:
+    case Opens::AlbumTitleOnly:
+        opensRight = !isHeader(first) && title == bareAlbum(album) && carriesYear(album) &&
+                     onlyTitleAndAlbum == (opens == Opens::AlbumTitleOnly);
+        break;
+    case Opens::AlbumWordThenHeader:
+        opensRight = here.size() > 1 && onlyTitleAndAlbum && carriesYear(album) &&
+                     title == split(album, " ").front() && isHeader(here[1]);
+        break;
+    case Opens::Song:
+        opensRight = !isHeader(first) && title != bareAlbum(album) && !carriesYear(album);
+        break;
+    case Opens::Outside: opensRight = onlyTitleAndAlbum && isEmpty(first.entry->album); break;
+    }
+    if (!opensRight)
+        faults.push_back(first.name() + " does not open the section as it should");
+
+    note(count(
+        "playing times", [](const PlacedEntry &e) { return isValue(e.entry->time); }, times));
+    QList<int> multiLengths;
+    for (const PlacedEntry &e : select(isMultiTitle, here))
+        multiLengths << int(e.capital().size());
+    if (multiLengths != multiTitles)
+        faults.push_back("multi-title entries, not with codes of the lengths wanted: " +
+                         names(select(isMultiTitle, here)));
+    note(count(
+        "entries naming several albums",
+        [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }, severalAlbums));
+    note(count(
+        "albums written empty", [](const PlacedEntry &e) { return isEmpty(e.entry->album); },
+        albumEmpty));
+    note(count("entries writing title and album only", writesTitleAndAlbumOnly, titleAndAlbumOnly));
+    note(count(
+        "songs leaving the time alone but crediting writers",
+        [](const PlacedEntry &e) { return !isHeader(e) && !e.entry->time && e.entry->author; },
+        timeAloneWithCredit));
+    note(count(
+        "times of several titles",
+        [](const PlacedEntry &e) {
+            return textOf(e.entry->time).find(" / ") != std::string_view::npos;
+        },
+        splitTimes));
+    CHECK_NO_FAULTS(faults);
+}
+
+namespace {
+struct TextCount {
+    const char *what;
+    int want;
+    bool (*pick)(const PlacedEntry &);
+};
+
+const TextCount textCountRows[] = {
+    {"titles", 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
+    {"titles with a release date", 46, hasReleaseDate},
+    {"multi-title entries", 9, isMultiTitle},
+    {"entries naming several albums", 10,
+     [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }},
+    {"albums written empty", 2, [](const PlacedEntry &e) { return isEmpty(e.entry->album); }},
+    {"playing times", 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
+    {"times written empty", 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
+    {"times left alone", 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
+    {"credits", 163, [](const PlacedEntry &e) { return isValue(e.entry->author); }},
+    {"whole-band credits", 25,
+     [](const PlacedEntry &e) { return textOf(e.entry->author) == band; }},
+    {"whole-band credits in sections 13 to 15", 23,
+     [](const PlacedEntry &e) {
+         return textOf(e.entry->author) == band && e.section >= 13 && e.section <= 15;
+     }},
+};
+} // namespace
+
+void TestBandCatalogue::textCounts_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(textCountRows)); ++i)
+        QTest::newRow(textCountRows[i].what) << i;
+}
+
+void TestBandCatalogue::textCounts()
+{
+    QFETCH(int, row);
+    const TextCount &c = textCountRows[row];
+    CHECK_COUNT(c.what, select(c.pick), c.want);
+}
+
+void TestBandCatalogue::albumsAndYears()
+{
+    // The album titles, from the entries that open the sections.
+    std::set<std::string_view> albumTitles;
+    std::vector<std::string> faults;
+    int lastYear = 0;
+    for (int s = 1; s <= sectionCount(); ++s) {
+        const PlacedEntry first = inSection(s).front();
+        const std::string_view album = textOf(first.entry->album);
+        if (album.empty())
+            continue;
+        albumTitles.insert(bareAlbum(album));
+        if (carriesYear(album)) {
+            const int year = std::stoi(std::string(album.substr(album.size() - 4)));
+            if (year <= lastYear)
+                faults.push_back(first.name() + ": " + std::to_string(year) + " does not follow " +
+                                 std::to_string(lastYear));
+            lastYear = year;
+        }
+    }
+
+    for (const PlacedEntry &e : all()) {
+        const std::string_view album = textOf(e.entry->album);
+        if (album.empty())
+            continue;
+        const bool opens = isHeader(e) || (e.index == 1 && e.section != sectionWithoutYears);
+        if (carriesYear(album) != opens)
+            faults.push_back(e.name() + (opens ? ": opens a section without the year"
+                                               : ": carries a year without opening a section"));
+        const auto albums = albumsOf(e);
+        const std::string_view own = bareAlbum(textOf(inSection(e.section).front().entry->album));
+        if (bareAlbum(albums.front()) != own)
+            faults.push_back(e.name() + ": names another album than its section's first");
+        for (std::string_view a : albums)
+            if (!albumTitles.contains(bareAlbum(a)))
+                faults.push_back(e.name() + ": \"" + std::string(a) +
+                                 "\" is no album of the catalogue");
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::lengthLimits()
+{
+    const std::pair<Field, std::size_t> limits[] = {
+        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, 8}, {Field::Author, 23}};
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : all()) {
+        for (std::string_view c : e.entry->codes.all())
+            if (c.empty() || c.size() > 12)
+                faults.push_back(e.name() + ": code \"" + std::string(c) +
+                                 "\" is not 1 to 12 long");
+        for (const auto &[field, limit] : limits)
+            if (textOf(e.entry->write(field)).size() > limit)
+                faults.push_back(e.name() + ": " + std::string(fieldName(field)) +
+                                 " is longer than " + std::to_string(limit));
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::formats()
+{
+    static const std::regex titleWords{
+        R"([A-Z0-9][-A-Za-z0-9'&+]*( [-A-Za-z0-9'&+]+)*( \([A-Z][-A-Za-z' ]*\))?)"};
+    static const std::regex playingTime{R"(\d\.[0-5]\d)"};
+    static const std::regex writers{R"([A-Z][A-Za-z]+( ?/ ?[A-Z][A-Za-z]+)*)"};
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : all()) {
+        auto fault = [&](const std::string &what) { faults.push_back(e.name() + ": " + what); };
+        for (Field f : allFields)
+            for (unsigned char c : textOf(e.entry->write(f)))
+                if (c < 0x20 || c > 0x7e)
+                    fault(std::string(fieldName(f)) +
+                          " holds a character that is not printable ASCII");
+
+        const auto titles = titlesOf(e);
+        const std::size_t n = titles.size();
+        if (n > 3)
+            fault("more than three titles");
+        if (isValue(e.entry->title)) {
+            for (std::string_view t : titles) {
+                const TitlePart part = splitAnnotation(t);
+                if (!matches(part.words, titleWords))
+                    fault("title \"" + std::string(t) + "\" is not plain words");
+                if (!part.annotation.empty() && !validAnnotation(part.annotation))
+                    fault("release date \"" + std::string(part.annotation) + "\" is malformed");
+            }
+        }
+
+        const auto albums = albumsOf(e);
+        if (albums.size() > 1 && albums.size() != n && n > 1)
+            fault("names neither one album nor one a title");
+        if (albums.size() > 1 &&
+            std::ranges::any_of(albums, [](std::string_view a) { return a.empty(); }))
+            fault("an album of several is empty");
+
+        if (isValue(e.entry->time)) {
+            const auto times = split(textOf(e.entry->time), " / ");
+            if (times.size() != 1 && times.size() != n)
+                fault("gives neither one time nor one a title");
+            if (!matches(times.front(), playingTime))
+                fault("time \"" + std::string(times.front()) + "\" is not m.ss");
+            for (std::string_view t : times | std::views::drop(1))
+                if (t != "?" && !matches(t, playingTime))
+                    fault("time \"" + std::string(t) + "\" is neither m.ss nor ?");
+        }
+
+        if (isValue(e.entry->author)) {
+            const auto credits = n > 1 ? split(textOf(e.entry->author), " / ")
+                                       : std::vector<std::string_view>{textOf(e.entry->author)};
+            if (credits.size() != 1 && credits.size() != n)
+                fault("gives neither one credit nor one a title");
+            for (std::string_view credit : credits) {
+                if (!matches(credit, writers)) {
+                    fault("credit \"" + std::string(credit) + "\" is not names joined by /");
+                    continue;
+                }
+                for (std::string_view name : split(credit, "/")) {
+                    while (name.starts_with(' '))
+                        name.remove_prefix(1);
+                    while (name.ends_with(' '))
+                        name.remove_suffix(1);
+                    const bool member = members.contains(name);
+                    const bool wholeBand = name == band && credit == band;
+                    if (e.section == coversSection ? member || name == band : !member && !wholeBand)
+                        fault("credit names \"" + std::string(name) + "\"");
+                }
+            }
+        }
+    }
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::guardList()
+{
+    const auto codes = catalogue::bandGuardCodes();
+    QCOMPARE(codes.size(), std::size_t(30));
+    std::vector<std::string_view> abbreviations;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+        const std::string_view caps = codes[i];
+        if (caps != upper(caps) || codes[i + 1] != lower(caps))
+            faults.push_back("\"" + std::string(caps) +
+                             "\" is not followed by its small-letter form");
+        if (caps.size() < 2 || caps.size() > 5)
+            faults.push_back("\"" + std::string(caps) + "\" is not 2 to 5 long");
+        abbreviations.push_back(caps);
+    }
+    CHECK_NO_FAULTS(faults);
+    QCOMPARE(std::set<std::string_view>(codes.begin(), codes.end()).size(), codes.size());
+    QCOMPARE(int(std::ranges::count_if(
+                 abbreviations,
+                 [](std::string_view a) { return a.find_first_of("0123456789") != a.npos; })),
+             2);
+
+    // One two-letter abbreviation begins three longer ones; another begins
+    // the codes of two catalogue entries.
+    const auto owners = codeOwners();
+    QStringList shapes;
+    for (std::string_view a : abbreviations) {
+        if (a.size() != 2)
+            continue;
+        const auto longer = std::ranges::count_if(
+            abbreviations, [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
+        const Entries entries =
+            select([&](const PlacedEntry &e) { return e.capital().starts_with(a); });
+        shapes << QString("%1 longer, %2 entries").arg(longer).arg(entries.size());
+    }
+    shapes.sort();
+    QCOMPARE(shapes, (QStringList{"0 longer, 2 entries", "3 longer, 0 entries"}));
+
+    for (std::string_view c : codes)
+        if (owners.contains(c))
+            faults.push_back("guard code \"" + std::string(c) + "\" is a catalogue code");
+    CHECK_NO_FAULTS(faults);
+}
+
+void TestBandCatalogue::guestEntry()
+{
+    const special::GuestEntry &guest = catalogue::bandGuestSong();
+    const auto codes = guest.codes();
+    const std::string_view shortened = codes[0];
+    const auto words = split(shortened, " ");
+    QCOMPARE(words.size(), std::size_t(2));
+    QVERIFY(shortened != upper(shortened) && shortened != lower(shortened));
+    QCOMPARE(QString::fromStdString(std::string(codes[1])),
+             QString::fromStdString(upper(shortened)));
+
+    // Each shortened word begins the title's word.
+    const auto titleWords = split(guest.title(), " ");
+    QCOMPARE(titleWords.size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i)
+        QVERIFY2(titleWords[i].starts_with(words[i]), std::string(words[i]).c_str());
+
+    // The album is the fourth section's without its leading article.
+    const std::string_view fourth = bareAlbum(textOf(inSection(4).front().entry->album));
+    QVERIFY2(fourth.starts_with("The "), std::string(fourth).c_str());
+    QCOMPARE(QString::fromStdString(std::string(guest.album())),
+             QString::fromStdString(std::string(fourth.substr(4))));
+
+    // The first multi-title entry of section 3 lists the song under its shortened form.
+    const Entries multi = select(isMultiTitle, inSection(3));
+    QVERIFY(!multi.empty());
+    const auto listed = titlesOf(multi.front());
+    QVERIFY2(std::ranges::any_of(
+                 listed, [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
+             multi.front().name().c_str());
+}
+
+QTEST_APPLESS_MAIN(TestBandCatalogue)
+#include "tst_band_catalogue.moc"
