@@ -18,37 +18,14 @@ void prepareEnvironment()
 
 namespace {
 
-QtMessageHandler defaultHandler = nullptr;
+QtMessageHandler testLog = nullptr;
 
 // The offscreen platform says so for every window it shows; nothing to see.
 void dropPlatformLimits(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1StringView("This plugin does not support")))
-        return;
-    defaultHandler(type, context, message);
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        testLog(type, context, message);
 }
-
-} // namespace
-
-void prepareApplication()
-{
-    defaultHandler = qInstallMessageHandler(dropPlatformLimits);
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    substituteDesignFamily();
-}
-
-std::unique_ptr<CatalogueForm> openWindow(FormId form)
-{
-    auto window = std::make_unique<CatalogueForm>(form);
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window %d did not become active", static_cast<int>(form));
-    return window;
-}
-
-namespace {
 
 QWidget *search(QAccessibleInterface *node, const QString &name, QAccessible::Role role)
 {
@@ -65,6 +42,32 @@ QWidget *search(QAccessibleInterface *node, const QString &name, QAccessible::Ro
 }
 
 } // namespace
+
+int run(QObject &test, int argc, char **argv)
+{
+    QTest::qInit(&test, argc, argv); // installs the test log's message handler
+    testLog = qInstallMessageHandler(dropPlatformLimits);
+    const int failures = QTest::qRun();
+    QTest::qCleanup();
+    return failures;
+}
+
+void prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    substituteDesignFamily();
+}
+
+std::unique_ptr<CatalogueForm> openWindow(FormId form)
+{
+    auto window = std::make_unique<CatalogueForm>(form);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window %d did not become active", static_cast<int>(form));
+    return window;
+}
 
 QWidget *findAccessible(QWidget &window, const QString &name, QAccessible::Role role)
 {

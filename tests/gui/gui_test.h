@@ -18,8 +18,10 @@ Q_DECLARE_METATYPE(vornix::FormId)
 
 namespace vornix::guitest {
 
-void prepareEnvironment();    // before the QApplication exists
-void prepareApplication();    // right after
+void prepareEnvironment(); // before the QApplication exists
+void prepareApplication(); // right after
+// Runs the test object, quiet about what the offscreen platform cannot do.
+int run(QObject &test, int argc, char **argv);
 
 // Built, shown and active, as the program opens a window.
 std::unique_ptr<CatalogueForm> openWindow(FormId form);
@@ -50,5 +52,5 @@ QWidget *control(QWidget &window, const QString &designName);
         vornix::guitest::prepareApplication();                                                     \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        return vornix::guitest::run(tc, argc, argv);                                               \
     }
