@@ -23,8 +23,6 @@ public:
     // action run, the focus in the code box. Not yet shown.
     explicit CatalogueForm(FormId form, QWidget *parent = nullptr);
 
-    FormId form() const { return design_.form; }
-
     // Clear: all five boxes emptied, then the focus step of the design.
     void clear();
 

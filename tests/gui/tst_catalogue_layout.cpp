@@ -338,6 +338,7 @@ void TestCatalogueLayout::fonts()
         installed.contains("MS Sans Serif") ? QString("MS Sans Serif") : QString("DejaVu Sans");
     QCOMPARE(QFontInfo(font).family(), expected);
     QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(QFontInfo(font).pixelSize(), qRound(points * 96 / 72)); // the designs' 96 dots per inch
     QCOMPARE(font.bold(), bold);
 
     if (auto *label = qobject_cast<QLabel *>(w)) {
