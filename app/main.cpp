@@ -1,12 +1,15 @@
+#include "windows/catalogue_form.h"
+#include "windows/fonts.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral(" VORNIX (beta)"));
-    window.setFixedSize(452, 135);
-    window.show();
+    vornix::substituteDesignFamily();
+
+    vornix::CatalogueForm band(vornix::FormId::Form1);
+    QObject::connect(&band, &vornix::CatalogueForm::quitRequested, &app, &QApplication::quit);
+    band.show();
     return app.exec();
 }

@@ -1,0 +1,162 @@
+// What the live lookup costs on the desktop: a key press in a catalogue
+// window's code box, from the key event to the fields being set, and a 1 MB
+// paste into it, each next to the same input into a bare QLineEdit with no
+// handler. Painting is left out: it follows later, from the event loop.
+
+#include "catalogue/tables.h"
+#include "windows/catalogue_form.h"
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+
+using namespace vornix;
+
+namespace {
+
+const std::string bare = "bare QLineEdit";
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says so for every window it shows; nothing to see.
+void dropPlatformLimits(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        defaultHandler(type, context, message);
+}
+
+std::string formLabel(FormId form) { return std::string(formName(form)); }
+
+void show(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+}
+
+// One iteration is two key presses: a letter, then Backspace, each a full lookup.
+void typeAndDelete(benchmark::State &state, QLineEdit *box)
+{
+    QTest::keyClicks(box, "zz");
+    for (auto _ : state) {
+        QTest::keyClick(box, 'q');
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void keyPressInWindow(benchmark::State &state, FormId form)
+{
+    CatalogueForm window(form);
+    show(window);
+    typeAndDelete(state, window.findChild<QLineEdit *>("txtCode"));
+}
+
+void keyPressInBareBox(benchmark::State &state)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    show(window);
+    typeAndDelete(state, box);
+}
+
+void pasteInto(benchmark::State &state, QLineEdit *box)
+{
+    QGuiApplication::clipboard()->setText(QString(1 << 20, 'y'));
+    box->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        state.PauseTiming();
+        box->clear();
+        state.ResumeTiming();
+    }
+}
+
+void pasteInWindow(benchmark::State &state, FormId form)
+{
+    CatalogueForm window(form);
+    show(window);
+    pasteInto(state, window.findChild<QLineEdit *>("txtCode"));
+}
+
+void pasteInBareBox(benchmark::State &state)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    box->setMaxLength(std::numeric_limits<int>::max()); // as the code box: take it whole
+    show(window);
+    pasteInto(state, box);
+}
+
+// Prints the table as usual, then each window's time over the bare box's.
+// CPU time: the machine may be busy with other work, and all of this runs on
+// the one thread.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                seconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() /
+                                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios(const char *what) const
+    {
+        const std::string prefix = std::string(what) + "/";
+        const auto base = seconds_.find(prefix + bare);
+        if (base == seconds_.end())
+            return;
+        for (const auto &[name, seconds] : seconds_) {
+            if (name.starts_with(prefix) && name != base->first)
+                std::printf("%-28s %6.2f x the bare box\n", name.c_str(), seconds / base->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(dropPlatformLimits);
+    QApplication app(argc, argv);
+    substituteDesignFamily();
+
+    for (FormId form : catalogueForms) {
+        benchmark::RegisterBenchmark(("key press/" + formLabel(form)).c_str(), keyPressInWindow, form)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("1 MB paste/" + formLabel(form)).c_str(), pasteInWindow, form)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+    }
+    benchmark::RegisterBenchmark(("key press/" + bare).c_str(), keyPressInBareBox)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("1 MB paste/" + bare).c_str(), pasteInBareBox)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("key press");
+    reporter.printRatios("1 MB paste");
+    benchmark::Shutdown();
+    return 0;
+}

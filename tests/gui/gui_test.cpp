@@ -1,0 +1,82 @@
+#include "gui_test.h"
+
+#include "windows/fonts.h"
+
+#include <QLocale>
+
+namespace vornix::guitest {
+
+void prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One device pixel per design pixel, whatever the desktop's settings.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+// The offscreen platform says so for every window it shows; nothing to see.
+void dropPlatformLimits(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        testLog(type, context, message);
+}
+
+QWidget *search(QAccessibleInterface *node, const QString &name, QAccessible::Role role)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        if (child->role() == role && child->text(QAccessible::Name) == name)
+            return qobject_cast<QWidget *>(child->object());
+        if (QWidget *found = search(child, name, role))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int run(QObject &test, int argc, char **argv)
+{
+    QTest::qInit(&test, argc, argv); // installs the test log's message handler
+    testLog = qInstallMessageHandler(dropPlatformLimits);
+    const int failures = QTest::qRun();
+    QTest::qCleanup();
+    return failures;
+}
+
+void prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    substituteDesignFamily();
+}
+
+std::unique_ptr<CatalogueForm> openWindow(FormId form)
+{
+    auto window = std::make_unique<CatalogueForm>(form);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window %d did not become active", static_cast<int>(form));
+    return window;
+}
+
+QWidget *findAccessible(QWidget &window, const QString &name, QAccessible::Role role)
+{
+    return search(QAccessible::queryAccessibleInterface(&window), name, role);
+}
+
+QWidget *control(QWidget &window, const QString &designName)
+{
+    return window.findChild<QWidget *>(designName);
+}
+
+} // namespace vornix::guitest

@@ -1,0 +1,56 @@
+#pragma once
+// What the window tests share: one fixed screen (offscreen, 96 dots per inch,
+// no scaling) and locale, the program's font set-up, a fresh window per test,
+// and finding controls by the names a screen reader announces.
+
+#include "lookup/forms.h"
+#include "windows/catalogue_form.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(vornix::FormId)
+
+namespace vornix::guitest {
+
+void prepareEnvironment(); // before the QApplication exists
+void prepareApplication(); // right after
+// Runs the test object, quiet about what the offscreen platform cannot do.
+int run(QObject &test, int argc, char **argv);
+
+// Built, shown and active, as the program opens a window.
+std::unique_ptr<CatalogueForm> openWindow(FormId form);
+
+// The control announced with this name and role, or nullptr.
+QWidget *findAccessible(QWidget &window, const QString &name, QAccessible::Role role);
+
+inline QLineEdit *box(QWidget &window, const QString &name)
+{
+    return qobject_cast<QLineEdit *>(findAccessible(window, name, QAccessible::EditableText));
+}
+
+inline QPushButton *button(QWidget &window, const QString &name)
+{
+    return qobject_cast<QPushButton *>(findAccessible(window, name, QAccessible::Button));
+}
+
+// The control by its design name (txtCode, Label6, Line2, ...).
+QWidget *control(QWidget &window, const QString &designName);
+
+} // namespace vornix::guitest
+
+#define VORNIX_GUI_TEST_MAIN(TestObject)                                                           \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        vornix::guitest::prepareEnvironment();                                                     \
+        QApplication app(argc, argv);                                                              \
+        vornix::guitest::prepareApplication();                                                     \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return vornix::guitest::run(tc, argc, argv);                                               \
+    }

@@ -1,0 +1,111 @@
+#include "windows/catalogue_form.h"
+
+#include "catalogue/tables.h"
+
+#include <QIcon>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace vornix {
+
+namespace {
+
+// A fixed single border with the system menu and the close box, no minimise
+// or maximise button. A tool window stays out of the taskbar where the
+// desktop honours that.
+constexpr Qt::WindowFlags frameFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Catalogue texts are printable ASCII.
+QString qText(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CatalogueForm::CatalogueForm(FormId form, QWidget *parent)
+    : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form))
+{
+    setObjectName(qText(formName(form)));
+    setWindowTitle(qText(design_.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vornix.xpm")));
+    // Tool windows do not keep the program running by default; this one does.
+    setAttribute(Qt::WA_QuitOnClose);
+
+    auto *surface = new QWidget(this);
+    surface->setFixedSize(layout::pixels(design_.clientWidth), layout::pixels(catalogueClientHeight));
+    setCentralWidget(surface);
+    // The window takes the size of the client area plus whatever menu bar it gets.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(layout::pixels(design_.position.x), layout::pixels(design_.position.y));
+
+    layout::buildControls(*surface, catalogueControls(design_));
+    layout::setTabOrder(*surface, catalogueTabOrder());
+
+    auto box = [surface](const char *name) { return surface->findChild<QLineEdit *>(QLatin1StringView(name)); };
+    code_ = box("txtCode");
+    for (Field f : allFields)
+        fieldBox(f) = box(fieldName(f).data());
+
+    // Every change of the code box, typed or written, runs the lookup at once,
+    // nested inside the write that caused it.
+    connect(code_, &QLineEdit::textChanged, this, [this] { runLookup(*this, table_); });
+
+    auto *quit = surface->findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto *clearButton = surface->findChild<QPushButton *>(QStringLiteral("Command3"));
+    connect(quit, &QPushButton::clicked, this, &CatalogueForm::quitRequested);
+    connect(clearButton, &QPushButton::clicked, this, &CatalogueForm::clear);
+    // Clear is the window's cancel button: Esc presses it from anywhere in the window.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, clearButton, &QPushButton::click);
+
+    if (design_.hasLoadAction) {
+        for (Field f : allFields)
+            writeField(f, {});
+        writeCodeBox({});
+    }
+    code_->setFocus();
+}
+
+void CatalogueForm::clear()
+{
+    for (Field f : allFields)
+        writeField(f, {});
+    writeCodeBox({});
+    if (design_.clearFocusesCode)
+        focusCodeBox();
+}
+
+bool CatalogueForm::codeBoxHolds(std::string_view code) const
+{
+    // Runs for every code of the table on every keystroke: compare the
+    // lengths first, and never convert the box's text (text() shares it).
+    const QString text = code_->text();
+    return text.size() == static_cast<qsizetype>(code.size()) &&
+           text == QLatin1StringView(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+bool CatalogueForm::codeBoxEmpty() const { return code_->text().isEmpty(); }
+
+void CatalogueForm::writeCodeBox(std::string_view text)
+{
+    // QLineEdit notifies textChanged only when the text really changes.
+    code_->setText(qText(text));
+}
+
+void CatalogueForm::writeField(Field field, std::string_view text)
+{
+    QLineEdit *box = fieldBox(field);
+    box->setText(qText(text));
+    // Show a text too long for its box from its beginning.
+    box->setCursorPosition(0);
+}
+
+void CatalogueForm::focusCodeBox() { code_->setFocus(Qt::OtherFocusReason); }
+
+void CatalogueForm::showInfoWindow() { emit infoWindowRequested(); }
+
+} // namespace vornix

@@ -1,0 +1,106 @@
+// The catalogue windows' layout. Rows in stacking order, the first on top;
+// positions and sizes in twips.
+
+#include "windows/catalogue_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace vornix {
+
+namespace {
+
+using namespace layout;
+
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb white = qRgb(255, 255, 255);
+constexpr QRgb yellow = qRgb(255, 255, 0);
+
+constexpr Look outputBox(Align align) { return {yellow, black, false, align, std::nullopt}; }
+constexpr Look codeBox{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{9.75, false}};
+constexpr Look caption(Align align, std::optional<QRgb> text = std::nullopt)
+{
+    return {text, std::nullopt, false, align, DesignFont{8.25, true}};
+}
+constexpr Look banner(QRgb text, bool transparent)
+{
+    return {text, std::nullopt, transparent, Align::Centre, DesignFont{8.25, true}};
+}
+
+constexpr QRgb grey = qRgb(128, 128, 128);
+
+// The banner in the lower right corner names the window's group. The band
+// window's white caption lies over a grey one, one pixel lower: a shadow.
+//                                    left, top   width × height
+constexpr Control bandBanner[] = {
+    label("Label7", {5355, 1260, 1035, 225}, "T A V R O",      banner(white, true)),
+    label("Label6", {5355, 1245, 1050, 210}, "T A V R O",      banner(grey, false)),
+};
+constexpr Control soloBanner[] = {
+    label("Label6", {5355, 1260, 1050, 210}, "S O L O",        banner(qRgb(255, 0, 255), false)),
+};
+constexpr Control precursorBanner[] = {
+    label("Label6", {5445, 1260, 750, 210},  "KESTO",          banner(qRgb(255, 0, 0), false)),
+};
+constexpr Control collaborationsBanner[] = {
+    label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(qRgb(192, 0, 0), false)),
+};
+constexpr Control laterGroupBanner[] = {
+    label("Label6", {5370, 1260, 960, 210},  "DOLVANE",        banner(qRgb(0, 0, 128), false)),
+};
+
+//   window          caption           left, top     client  Command2 txtCode banner                Clear gives   load
+//                                                   width   top      left                          the focus     action
+constexpr std::array<CatalogueDesign, 5> designs{{
+    {FormId::Form1, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandBanner,           true,         true},
+    {FormId::Form5, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   soloBanner,           true,         false},
+    {FormId::Form6, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   precursorBanner,      false,        false},
+    {FormId::Form7, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   collaborationsBanner, true,         false},
+    {FormId::Form9, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   laterGroupBanner,     true,         false},
+}};
+
+constexpr std::array<std::string_view, 7> tabOrder{
+    "txtCode", "txtTitle", "Command2", "Command3", "txtAlbumTitle", "txtTime", "txtAuthor",
+};
+
+} // namespace
+
+const CatalogueDesign &catalogueDesign(FormId form)
+{
+    const auto it = std::ranges::find(designs, form, &CatalogueDesign::form);
+    if (it == designs.end())
+        std::abort(); // not a catalogue window: a programming error
+    return *it;
+}
+
+std::vector<Control> catalogueControls(const CatalogueDesign &d)
+{
+    // Stacking order, the first on top. Boxes give the name a screen reader
+    // announces; buttons and labels their caption.
+    //                                 left, top          width × height
+    std::vector<Control> controls{
+        textBox("txtAuthor",     {4950,       855,  1785, 375}, "Author(s)",   outputBox(Align::Centre)),
+        textBox("txtTime",       {4950,       255,  1755, 375}, "Time",        outputBox(Align::Centre)),
+        textBox("txtAlbumTitle", {75,         855,  4755, 360}, "Album",       outputBox(Align::Left)),
+        button("Command3",       {4980,       1560, 1740, 375}, "Clear"),
+        button("Command2",       {120,  d.quitTop,  1155, 375}, "Quit"),
+        textBox("txtTitle",      {75,         270,  4770, 360}, "Song title",  outputBox(Align::Left)),
+        textBox("txtCode",       {d.codeLeft, 1545, 3480, 375}, "Code",        codeBox),
+    };
+    controls.insert(controls.end(), d.banner.begin(), d.banner.end());
+    controls.insert(controls.end(), {
+        line("Line1",            {-15, 0}, {6780, 0}, white), // along the top edge
+        label("Label5",          {4920,       60,   885,  270}, "Time",        caption(Align::Left, black)),
+        label("Label4",          {4935,       675,  1410, 255}, "Author(s)",   caption(Align::Left)),
+        label("Label1",          {90,         660,  885,  255}, "Album",       caption(Align::Left)),
+        label("Label3",          {75,         60,   1065, 255}, "Song Title",  caption(Align::Left)),
+        label("Label2",          {2565,       1290, 1245, 255}, "Abreviation", caption(Align::Centre)),
+        line("Line2",            {75, 1365}, {6780, 1365}, white), // between the outputs and the entry row
+    });
+    return controls;
+}
+
+std::span<const std::string_view> catalogueTabOrder() { return tabOrder; }
+
+} // namespace vornix
