@@ -192,6 +192,7 @@ void TestCatalogueWindow::specialCodesTyped()
 // The lookup runs for every change of the code box, by the user or by the
 // program, at once and inside the write; never for a write of the same text.
 // A hand-typed song title shows whether a lookup ran: every run empties it.
+// The texts contain signs that no code holds, so no run fills the title again.
 void TestCatalogueWindow::codeBoxChangeContract_data()
 {
     QTest::addColumn<QString>("before");
@@ -199,13 +200,13 @@ void TestCatalogueWindow::codeBoxChangeContract_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("lookupRuns");
 
-    QTest::newRow("program writes other text") << "ab" << "write" << "abc" << true;
-    QTest::newRow("program writes the same text") << "ab" << "write" << "ab" << false;
+    QTest::newRow("program writes other text") << "#@" << "write" << "#@c" << true;
+    QTest::newRow("program writes the same text") << "#@" << "write" << "#@" << false;
     QTest::newRow("program writes empty over empty") << "" << "write" << "" << false;
-    QTest::newRow("program empties the box") << "ab" << "write" << "" << true;
-    QTest::newRow("user pastes the same text over it") << "ab" << "paste over" << "ab" << true;
-    QTest::newRow("user types a letter") << "ab" << "type" << "c" << true;
-    QTest::newRow("user deletes a letter") << "ab" << "type" << "\b" << true;
+    QTest::newRow("program empties the box") << "#@" << "write" << "" << true;
+    QTest::newRow("user pastes the same text over it") << "#@" << "paste over" << "#@" << true;
+    QTest::newRow("user types a letter") << "#@" << "type" << "c" << true;
+    QTest::newRow("user deletes a letter") << "#@" << "type" << "\b" << true;
 }
 
 void TestCatalogueWindow::codeBoxChangeContract()
