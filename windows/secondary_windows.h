@@ -1,0 +1,29 @@
+#pragma once
+// The secondary windows: About, Statistics, Info, Lyrics, picture, notice and
+// Help. Each is built loaded (controls created, load action run) at its
+// designed position, and hands its OK button, close box and clicks to the
+// program's commands.
+
+#include "lookup/forms.h"
+
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+namespace vornix {
+
+class Program;
+
+// Opens the desktop's mail client or web browser without waiting for it.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    virtual void openMail(std::string_view address) = 0; // bare address, no "mailto:"
+    virtual void openWeb(std::string_view address) = 0;
+};
+
+// For Form2, Form3, Form4, Form8, Form10, Form11 and Form12.
+std::unique_ptr<QWidget> createSecondaryWindow(FormId form, Program &program, Launcher &launcher);
+
+} // namespace vornix
