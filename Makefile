@@ -1,11 +1,13 @@
 # The two set-up commands of the README: `make run` and `make test`.
 # Each installs what is missing, then configures and builds incrementally.
+# `make test-asan` does the same set-up for a sanitizer build.
 
 BUILD := build
+ASAN_BUILD := build-asan
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test bench
+.PHONY: all deps build run test test-asan bench
 
 all: build
 
@@ -31,6 +33,14 @@ run: build
 
 test: build
 	ctest --preset default --parallel 2
+
+# The whole suite again under AddressSanitizer, LeakSanitizer and UBSan.
+$(ASAN_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+	cmake --preset asan $(CMAKE_FLAGS)
+
+test-asan: $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build --preset asan --parallel 2
+	ctest --preset asan --parallel 2
 
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
