@@ -77,4 +77,4 @@ fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
 
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
