@@ -1,11 +1,16 @@
 # The two set-up commands of the README: `make run` and `make test`.
 # Each installs what is missing, then configures and builds incrementally.
+# `make test-asan` and `make fuzz` do the same set-up for their own builds.
 
 BUILD := build
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_COVERAGE_BUILD := build-fuzz-coverage
+FUZZ_SECONDS := 300
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test bench
+.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench
 
 all: build
 
@@ -32,6 +37,44 @@ run: build
 test: build
 	ctest --preset default --parallel 2
 
+# The whole suite again under AddressSanitizer, LeakSanitizer and UBSan.
+$(ASAN_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+	cmake --preset asan $(CMAKE_FLAGS)
+
+test-asan: $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build --preset asan --parallel 2
+	ctest --preset asan --parallel 2
+
+# The lookup fuzzer, a clang build of its own, for FUZZ_SECONDS. The seeds
+# are written afresh from the tables; what the fuzzer finds stays in the
+# corpus for the next run. On a failure the log's end shows the disagreement
+# and the saved input.
+$(FUZZ_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) --parallel 2
+	@rm -rf $(FUZZ_BUILD)/seeds && $(FUZZ_BUILD)/fuzz-seeds $(FUZZ_BUILD)/seeds
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	@echo "Fuzzing for $(FUZZ_SECONDS) s; log in $(FUZZ_BUILD)/fuzz.log"
+	@$(FUZZ_BUILD)/fuzz_lookup -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds \
+	    2>$(FUZZ_BUILD)/fuzz.log || { tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
+	@grep -E 'INFO: Loaded|DONE|^stat::' $(FUZZ_BUILD)/fuzz.log
+
+# Source coverage of the core reached by the corpus of the last `make fuzz`.
+$(FUZZ_COVERAGE_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
+
+fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel 2
+	@LLVM_PROFILE_FILE=$(FUZZ_COVERAGE_BUILD)/corpus.profraw $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -runs=0 \
+	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
+	@llvm-profdata-14 merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
+	@llvm-cov-14 report $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -instr-profile=$(FUZZ_COVERAGE_BUILD)/corpus.profdata \
+	    lookup/lookup.cpp catalogue
+
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
