@@ -4,6 +4,8 @@
 
 #include "lookup/lookup_table.h"
 
+#include <algorithm>
+#include <concepts>
 #include <string_view>
 
 namespace vornix {
@@ -23,6 +25,47 @@ public:
     virtual void showInfoWindow() = 0;
 };
 
-void runLookup(CatalogueWindow &window, const LookupTable &table);
+// A template over the window's own type, so that a final window class has
+// its box read inline: the pass makes a few hundred comparisons a keystroke.
+template <class Window>
+    requires std::derived_from<Window, CatalogueWindow>
+void runLookup(Window &window, const LookupTable &table)
+{
+    // The box is read again for every code: an earlier action may have rewritten it.
+    auto holdsAny = [&window](std::span<const std::string_view> codes) {
+        return std::ranges::any_of(codes, [&window](std::string_view c) { return window.codeBoxHolds(c); });
+    };
+
+    for (Field f : allFields)
+        window.writeField(f, {});
+    if (table.placeholder && !window.codeBoxEmpty())
+        window.writeCodeBox(*table.placeholder);
+    window.focusCodeBox();
+
+    for (const SpecialRule &rule : table.specials) {
+        if (!holdsAny(rule.codes))
+            continue;
+        for (const Action &action : rule.actions) {
+            switch (action.target) {
+            case Target::Title: window.writeField(Field::Title, action.text); break;
+            case Target::AlbumTitle: window.writeField(Field::AlbumTitle, action.text); break;
+            case Target::Time: window.writeField(Field::Time, action.text); break;
+            case Target::Author: window.writeField(Field::Author, action.text); break;
+            case Target::CodeBox: window.writeCodeBox(action.text); break;
+            case Target::InfoWindow: window.showInfoWindow(); break;
+            }
+        }
+    }
+    for (const Section &section : table.catalogue) {
+        for (const Entry &entry : section.entries) {
+            if (!holdsAny(entry.codes.all()))
+                continue;
+            for (Field f : allFields) {
+                if (const Write &w = entry.write(f))
+                    window.writeField(f, *w);
+            }
+        }
+    }
+}
 
 } // namespace vornix

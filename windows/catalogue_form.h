@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace vornix {
 
-class CatalogueForm : public QMainWindow, public CatalogueWindow {
+class CatalogueForm final : public QMainWindow, public CatalogueWindow {
     Q_OBJECT
 
 public:
