@@ -5,7 +5,7 @@ BUILD := build
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test bench
+.PHONY: all deps build run test bench package
 
 all: build
 
@@ -35,3 +35,7 @@ test: build
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# The Debian package with every edition, written to build/.
+package: build
+	cmake --build --preset default --target package
