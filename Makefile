@@ -10,7 +10,7 @@ FUZZ_SECONDS := 300
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench
+.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package
 
 all: build
 
@@ -78,3 +78,7 @@ fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+
+# The Debian package with every edition, written to build/.
+package: build
+	cmake --build --preset default --target package
