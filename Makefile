@@ -8,6 +8,8 @@ FUZZ_BUILD := build-fuzz
 FUZZ_COVERAGE_BUILD := build-fuzz-coverage
 FUZZ_SECONDS := 300
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
+# `make run EDITION=2002` starts the 2002 edition.
+EDITION :=
 DEPS_STAMP := $(BUILD)/.deps-installed
 
 .PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package
@@ -32,7 +34,7 @@ run: build
 	    echo "vornix needs a display: none is set (DISPLAY and WAYLAND_DISPLAY are empty). Start one, or run: xvfb-run make run"; \
 	    exit 1; \
 	fi
-	./$(BUILD)/app/vornix
+	$(if $(filter 2002,$(EDITION)),./$(BUILD)/2002/app/vornix-2002,./$(BUILD)/app/vornix)
 
 test: build
 	ctest --preset default --parallel 2
@@ -45,7 +47,7 @@ test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build --preset asan --parallel 2
 	ctest --preset asan --parallel 2
 
-# The lookup fuzzer, a clang build of its own, for FUZZ_SECONDS. The seeds
+# The lookup fuzzer of each edition, a clang build of its own, for FUZZ_SECONDS each. The seeds
 # are written afresh from the tables; what the fuzzer finds stays in the
 # corpus for the next run. On a failure the log's end shows the disagreement
 # and the saved input.
@@ -54,13 +56,14 @@ $(FUZZ_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
 
 fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) --parallel 2
-	@rm -rf $(FUZZ_BUILD)/seeds && $(FUZZ_BUILD)/fuzz-seeds $(FUZZ_BUILD)/seeds
-	@mkdir -p $(FUZZ_BUILD)/corpus
-	@echo "Fuzzing for $(FUZZ_SECONDS) s; log in $(FUZZ_BUILD)/fuzz.log"
-	@$(FUZZ_BUILD)/fuzz_lookup -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds \
-	    2>$(FUZZ_BUILD)/fuzz.log || { tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
-	@grep -E 'INFO: Loaded|DONE|^stat::' $(FUZZ_BUILD)/fuzz.log
+	@for suffix in "" -2002; do \
+	    seeds=$(FUZZ_BUILD)/seeds$$suffix corpus=$(FUZZ_BUILD)/corpus$$suffix log=$(FUZZ_BUILD)/fuzz$$suffix.log; \
+	    rm -rf $$seeds && $(FUZZ_BUILD)/fuzz-seeds$$suffix $$seeds && mkdir -p $$corpus || exit 1; \
+	    echo "Fuzzing fuzz_lookup$$suffix for $(FUZZ_SECONDS) s; log in $$log"; \
+	    $(FUZZ_BUILD)/fuzz_lookup$$suffix -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        -artifact_prefix=$(FUZZ_BUILD)/ $$corpus $$seeds 2>$$log || { tail -n 60 $$log; exit 1; }; \
+	    grep -E 'INFO: Loaded|DONE|^stat::' $$log; \
+	done
 
 # Source coverage of the core reached by the corpus of the last `make fuzz`.
 $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
@@ -73,7 +76,7 @@ fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
 	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
 	@llvm-profdata-14 merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
 	@llvm-cov-14 report $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -instr-profile=$(FUZZ_COVERAGE_BUILD)/corpus.profdata \
-	    lookup/lookup.cpp catalogue
+	    lookup/lookup.h catalogue
 
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
