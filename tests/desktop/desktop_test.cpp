@@ -1,5 +1,6 @@
 #include "desktop_test.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace vornix::desktoptest {
@@ -16,6 +17,12 @@ QAction *find(const QList<QAction *> &actions, const QString &name)
 }
 
 } // namespace
+
+void click(QWidget &control, QPoint at)
+{
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
+}
 
 QMenuBar *menuBarOf(QWidget &window)
 {
@@ -34,7 +41,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
         QTest::qFail(qPrintable(window.objectName() + " has no menu " + menu), __FILE__, __LINE__);
         return nullptr;
     }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(found->menuAction()).center());
+    click(*bar, bar->actionGeometry(found->menuAction()).center());
     if (!QTest::qWaitFor([found] { return found->isVisible(); }))
         QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
     return found;
@@ -44,19 +51,20 @@ void clickItem(QMenu &menu, const QString &item)
 {
     QAction *action = find(menu.actions(), item);
     QVERIFY2(action && action->isVisible(), qPrintable(menu.objectName() + " has no item " + item));
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    click(menu, menu.actionGeometry(action).center());
 }
 
 void choose(QWidget &window, const QString &menu, const QString &item)
 {
-    QMenu *open = openMenu(window, menu);
+    // The item may end the window and its menus with it.
+    QPointer<QMenu> open = openMenu(window, menu);
     if (!open || QTest::currentTestFailed())
         return;
     QAction *action = find(open->actions(), item);
     QVERIFY2(action, qPrintable(window.objectName() + ": no item " + item));
     QVERIFY2(action->isEnabled(), qPrintable(window.objectName() + ": " + item + " is greyed"));
     clickItem(*open, item);
-    QVERIFY2(!open->isVisible(), qPrintable(item + " left its menu open"));
+    QVERIFY2(!open || !open->isVisible(), qPrintable(item + " left its menu open"));
 }
 
 QPoint standInPosition(FormId form) { return {40 + 20 * static_cast<int>(form), 300}; }

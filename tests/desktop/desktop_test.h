@@ -14,6 +14,12 @@
 
 namespace vornix::desktoptest {
 
+// A left click as the desktop delivers it: to the window, which passes it to
+// the control under the pointer. A handler that ends the window thus runs
+// inside the window's own event handling.
+void click(QWidget &control, QPoint at);
+inline void click(QWidget &control) { click(control, control.rect().center()); }
+
 // The menu bar of a catalogue window, or nullptr.
 QMenuBar *menuBarOf(QWidget &window);
 

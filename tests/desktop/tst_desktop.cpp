@@ -250,7 +250,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QCOMPARE(about->pos(), QPoint(5, 5));
     expectWindowsMatch(run.set());
 
-    QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    click(*about->findChild<QPushButton *>("Command1"));
     deletePending();
     QVERIFY(!about);
     expectWindowsMatch(run.set());
@@ -320,9 +320,9 @@ void TestDesktop::quitUnloadsEveryWindow()
     if (how == "menu")
         CHOOSE(*window, "File", "Quit");
     else if (how == "button")
-        QTest::mouseClick(control(*window, "Command2"), Qt::LeftButton);
+        click(*control(*window, "Command2"));
     else
-        QVERIFY(!window->close());
+        QVERIFY(!window->windowHandle()->close()); // as the desktop closes it
 
     QCOMPARE(run.ended.count(), 1);
     for (FormId f : allForms)
@@ -359,7 +359,7 @@ void TestDesktop::quitLeavesTheHelpWindow()
         QCOMPARE(windowOf(f) != nullptr, f == F::Form12);
     expectWindowsMatch(run.set());
 
-    QTest::mouseClick(help->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    click(*help->findChild<QPushButton *>("Command1"));
     QCOMPARE(run.ended.count(), 1);
     deletePending();
     QVERIFY(!help);
