@@ -1,6 +1,5 @@
 #include "app/menu_bar.h"
 
-#include <QActionGroup>
 #include <QMenuBar>
 
 namespace vornix {
@@ -37,10 +36,9 @@ QMenuBar *createMenuBar(FormId window, std::function<void(MenuItem)> choose)
             if (isChecked(window, item.item)) {
                 action->setCheckable(true);
                 action->setChecked(true);
-                // Alone in an exclusive group, choosing it leaves it checked.
-                auto *keepChecked = new QActionGroup(menu);
-                keepChecked->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-                keepChecked->addAction(action);
+                // Choosing a checkable item clears its mark; this one is fixed. (An
+                // exclusive action group would keep it too, but draws a radio mark.)
+                QObject::connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
             }
             QObject::connect(action, &QAction::triggered, bar, [choose, chosen = item.item] { choose(chosen); });
         }

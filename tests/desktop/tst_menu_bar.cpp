@@ -8,6 +8,7 @@
 #include "catalogue/tables.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 
 using namespace vornix;
 using namespace vornix::guitest;
@@ -119,6 +120,8 @@ void TestMenuBar::followsTheMenusData()
             QVERIFY2(a->shortcuts().isEmpty(), qPrintable(where));
             QVERIFY2(!a->isSeparator(), qPrintable(where));
             QCOMPARE(a->isChecked(), isChecked(form, item.item));
+            // Items of an exclusive group are drawn with a radio mark, not a check.
+            QVERIFY2(!a->actionGroup() || !a->actionGroup()->isExclusive(), qPrintable(where));
             QCOMPARE(a->isEnabled(), cell.enabled);
             QCOMPARE(announcedGreyed(a, menuAccess), !cell.enabled);
         }
