@@ -6,7 +6,7 @@ namespace vornix {
 
 namespace {
 
-// Qt reads '&' as the mark of an access key; the captions have none.
+// Qt reads '&' as the mark of an access key; a caption shows it as written.
 QString plainCaption(std::string_view caption)
 {
     return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()))
