@@ -2,6 +2,7 @@
 
 #include "catalogue/tables.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,8 +33,6 @@ CatalogueForm::CatalogueForm(FormId form, QWidget *parent)
     setObjectName(qText(formName(form)));
     setWindowTitle(qText(design_.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vornix.xpm")));
-    // Tool windows do not keep the program running by default; this one does.
-    setAttribute(Qt::WA_QuitOnClose);
 
     auto *surface = new QWidget(this);
     surface->setFixedSize(layout::pixels(design_.clientWidth), layout::pixels(catalogueClientHeight));
@@ -102,6 +101,12 @@ void CatalogueForm::writeField(Field field, std::string_view text)
     box->setText(qText(text));
     // Show a text too long for its box from its beginning.
     box->setCursorPosition(0);
+}
+
+void CatalogueForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit closeBoxClicked();
 }
 
 void CatalogueForm::focusCodeBox() { code_->setFocus(Qt::OtherFocusReason); }

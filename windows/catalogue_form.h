@@ -38,6 +38,11 @@ signals:
     void quitRequested();
     // The lookup asks for the Info window; the owner shows it without waiting.
     void infoWindowRequested();
+    // The close box was clicked; the window stays until its owner unloads it.
+    void closeBoxClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLineEdit *&fieldBox(Field field) { return fields_[static_cast<int>(field)]; }

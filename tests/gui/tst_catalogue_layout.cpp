@@ -164,7 +164,6 @@ void TestCatalogueLayout::frame()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(w->windowType(), Qt::Tool); // stays out of the taskbar
-    QVERIFY(w->testAttribute(Qt::WA_QuitOnClose));
 
     const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));

@@ -75,6 +75,7 @@ private slots:
     void enterPressesOnlyAFocusedButton_data();
     void enterPressesOnlyAFocusedButton();
     void longFieldTextShowsItsBeginning();
+    void closeBoxLeavesTheWindowToItsOwner();
     void pasteOfOneMegabyte_data();
     void pasteOfOneMegabyte();
 };
@@ -388,6 +389,18 @@ void TestCatalogueWindow::enterPressesOnlyAFocusedButton()
     QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(quit.count(), 2 * quitRequests);
     QCOMPARE(b.all(), cleared ? QStringList(5, noText) : before);
+}
+
+// Whether a close ends anything is the program's decision, not the window's.
+void TestCatalogueWindow::closeBoxLeavesTheWindowToItsOwner()
+{
+    auto w = openWindow(FormId::Form5);
+    QSignalSpy closeBox(w.get(), &CatalogueForm::closeBoxClicked);
+    QTest::keyClicks(box(*w, "Code"), "zz");
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QCOMPARE(box(*w, "Code")->text(), "zz");
+    QCOMPARE(closeBox.count(), 1);
 }
 
 void TestCatalogueWindow::longFieldTextShowsItsBeginning()

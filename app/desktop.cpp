@@ -1,0 +1,76 @@
+#include "app/desktop.h"
+
+#include "app/menu_bar.h"
+#include "catalogue/tables.h"
+#include "windows/catalogue_form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace vornix {
+
+namespace {
+
+void raiseAndActivate(QWidget &w)
+{
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+} // namespace
+
+Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
+{
+    // Hidden catalogue windows are still loaded: the model alone says when
+    // the program ends.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Desktop::~Desktop()
+{
+    // Unloaded windows still waiting for their deletion go now; the loaded
+    // ones go with windows_.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::unique_ptr<QWidget> Desktop::loadCatalogue(FormId form)
+{
+    auto catalogue = std::make_unique<CatalogueForm>(form);
+    catalogue->setMenuBar(createMenuBar(form, [this, form](MenuItem item) { program_.choose(form, item); }));
+    connect(catalogue.get(), &CatalogueForm::quitRequested, this, [this] { program_.quitSequence(); });
+    connect(catalogue.get(), &CatalogueForm::closeBoxClicked, this, [this, form] { program_.closeBox(form); });
+    connect(catalogue.get(), &CatalogueForm::infoWindowRequested, this, [this] { program_.infoRequested(); });
+    return catalogue;
+}
+
+void Desktop::load(FormId form)
+{
+    window(form) = isCatalogueForm(form) ? loadCatalogue(form) : secondary_(form, program_);
+}
+
+// Each window places itself at its designed position when it is built.
+void Desktop::showLoaded(FormId form) { raiseAndActivate(*window(form)); }
+
+// Qt keeps a hidden window's place, so it returns where the user left it.
+void Desktop::showAgain(FormId form) { raiseAndActivate(*window(form)); }
+
+void Desktop::bringToFront(FormId form) { raiseAndActivate(*window(form)); }
+
+void Desktop::hide(FormId form) { window(form)->hide(); }
+
+// Unloading often runs inside one of the window's own handlers (Quit, OK, a
+// menu item), which still use it after the command returns: it is deleted
+// once control is back in the event loop.
+void Desktop::unload(FormId form)
+{
+    QWidget *discarded = window(form).release();
+    discarded->hide();
+    discarded->deleteLater();
+}
+
+void Desktop::endProgram() { emit programEnded(); }
+
+} // namespace vornix

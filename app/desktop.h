@@ -1,0 +1,53 @@
+#pragma once
+// The window set on the desktop: carries out each transition of the model on
+// real windows and wires every window's commands back into the program.
+
+#include "app/program.h"
+#include "app/window_set.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vornix {
+
+class Desktop : public QObject, public WindowHost {
+    Q_OBJECT
+
+public:
+    // Builds a secondary window loaded, at its designed position, its OK
+    // button and close box handed to the program.
+    using SecondaryFactory = std::function<std::unique_ptr<QWidget>(FormId, Program &)>;
+
+    explicit Desktop(SecondaryFactory secondary);
+    ~Desktop() override;
+
+    Program &program() { return program_; }
+
+signals:
+    // No window is loaded any more: the program ends.
+    void programEnded();
+
+private:
+    void load(FormId form) override;
+    void showLoaded(FormId form) override;
+    void showAgain(FormId form) override;
+    void bringToFront(FormId form) override;
+    void hide(FormId form) override;
+    void unload(FormId form) override;
+    void endProgram() override;
+
+    std::unique_ptr<QWidget> loadCatalogue(FormId form);
+    std::unique_ptr<QWidget> &window(FormId form) { return windows_[static_cast<int>(form) - 1]; }
+
+    Program program_{*this};
+    SecondaryFactory secondary_;
+    // Declared last, so destroyed first: a window's last signals find the program alive.
+    std::array<std::unique_ptr<QWidget>, 12> windows_;
+};
+
+} // namespace vornix

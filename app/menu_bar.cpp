@@ -1,0 +1,49 @@
+#include "app/menu_bar.h"
+
+#include <QMenuBar>
+
+namespace vornix {
+
+namespace {
+
+// Qt reads '&' as the mark of an access key; a caption shows it as written.
+QString plainCaption(std::string_view caption)
+{
+    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()))
+        .replace(QLatin1Char('&'), QLatin1StringView("&&"));
+}
+
+QString name(std::string_view control)
+{
+    return QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+}
+
+} // namespace
+
+QMenuBar *createMenuBar(FormId window, std::function<void(MenuItem)> choose)
+{
+    auto *bar = new QMenuBar;
+    for (const MenuDesign &design : menuBar()) {
+        QMenu *menu = bar->addMenu(plainCaption(design.caption));
+        menu->setObjectName(name(design.control));
+        for (const MenuItemDesign &item : design.items) {
+            const MenuCell cell = menuCell(window, item.item);
+            if (!cell.present)
+                continue;
+            QAction *action = menu->addAction(plainCaption(item.caption));
+            action->setObjectName(name(item.control));
+            action->setEnabled(cell.enabled);
+            if (isChecked(window, item.item)) {
+                action->setCheckable(true);
+                action->setChecked(true);
+                // Choosing a checkable item clears its mark; this one is fixed. (An
+                // exclusive action group would keep it too, but draws a radio mark.)
+                QObject::connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
+            }
+            QObject::connect(action, &QAction::triggered, bar, [choose, chosen = item.item] { choose(chosen); });
+        }
+    }
+    return bar;
+}
+
+} // namespace vornix

@@ -1,0 +1,112 @@
+#include "desktop_test.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace vornix::desktoptest {
+
+namespace {
+
+QAction *find(const QList<QAction *> &actions, const QString &name)
+{
+    for (QAction *a : actions) {
+        if (a->objectName() == name)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void click(QWidget &control, QPoint at)
+{
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
+}
+
+QMenuBar *menuBarOf(QWidget &window)
+{
+    return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QMenu *openMenu(QWidget &window, const QString &menu)
+{
+    QMenuBar *bar = menuBarOf(window);
+    QMenu *found = nullptr;
+    for (QAction *a : bar ? bar->actions() : QList<QAction *>()) {
+        if (a->menu() && a->menu()->objectName() == menu)
+            found = a->menu();
+    }
+    if (!found) {
+        QTest::qFail(qPrintable(window.objectName() + " has no menu " + menu), __FILE__, __LINE__);
+        return nullptr;
+    }
+    click(*bar, bar->actionGeometry(found->menuAction()).center());
+    if (!QTest::qWaitFor([found] { return found->isVisible(); }))
+        QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
+    return found;
+}
+
+void clickItem(QMenu &menu, const QString &item)
+{
+    QAction *action = find(menu.actions(), item);
+    QVERIFY2(action && action->isVisible(), qPrintable(menu.objectName() + " has no item " + item));
+    click(menu, menu.actionGeometry(action).center());
+}
+
+void choose(QWidget &window, const QString &menu, const QString &item)
+{
+    // The item may end the window and its menus with it.
+    QPointer<QMenu> open = openMenu(window, menu);
+    if (!open || QTest::currentTestFailed())
+        return;
+    QAction *action = find(open->actions(), item);
+    QVERIFY2(action, qPrintable(window.objectName() + ": no item " + item));
+    QVERIFY2(action->isEnabled(), qPrintable(window.objectName() + ": " + item + " is greyed"));
+    clickItem(*open, item);
+    QVERIFY2(!open || !open->isVisible(), qPrintable(item + " left its menu open"));
+}
+
+QPoint standInPosition(FormId form) { return {40 + 20 * static_cast<int>(form), 300}; }
+
+Desktop::SecondaryFactory StandIns::factory()
+{
+    return [this](FormId form, Program &program) {
+        built.push_back(form);
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QString::fromLatin1(formName(form)));
+        window->move(standInPosition(form));
+        auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
+        ok->setObjectName(QStringLiteral("Command1"));
+        QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });
+        return window;
+    };
+}
+
+void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QWidget *windowOf(FormId form)
+{
+    deletePending();
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1StringView(formName(form)))
+            found << w;
+    }
+    if (found.size() > 1)
+        QTest::qFail(qPrintable(found.first()->objectName() + " is on the screen twice"), __FILE__, __LINE__);
+    return found.value(0);
+}
+
+void expectWindowsMatch(const WindowSet &set)
+{
+    for (FormId form : allForms) {
+        QWidget *w = windowOf(form);
+        const char *name = formName(form).data();
+        QVERIFY2(bool(w) == set.loaded(form), name);
+        if (w)
+            QVERIFY2(w->isVisible() == (set.state(form) == WindowState::Shown), name);
+    }
+}
+
+} // namespace vornix::desktoptest

@@ -1,0 +1,65 @@
+#pragma once
+// What the desktop tests share: choosing menu items with the mouse as a user
+// does, plain stand-ins for the secondary windows, and the windows on the
+// screen compared with the window set.
+
+#include "../gui/gui_test.h"
+
+#include "app/desktop.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace vornix::desktoptest {
+
+// A left click as the desktop delivers it: to the window, which passes it to
+// the control under the pointer. A handler that ends the window thus runs
+// inside the window's own event handling.
+void click(QWidget &control, QPoint at);
+inline void click(QWidget &control) { click(control, control.rect().center()); }
+
+// The menu bar of a catalogue window, or nullptr.
+QMenuBar *menuBarOf(QWidget &window);
+
+// Clicks the menu's title in the window's menu bar; returns the open menu, or
+// nullptr (and fails the test) when the window has no such menu.
+QMenu *openMenu(QWidget &window, const QString &menu);
+
+// Clicks an item of an open menu, after checking that it is there and shown.
+void clickItem(QMenu &menu, const QString &item);
+
+// Opens the menu and clicks the item, after checking that the item is there
+// and enabled. Check QTest::currentTestFailed() after it, or use CHOOSE.
+void choose(QWidget &window, const QString &menu, const QString &item);
+
+#define CHOOSE(window, menu, item)                                                                 \
+    do {                                                                                           \
+        vornix::desktoptest::choose(window, menu, item);                                           \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+// Builds each secondary window as a plain window named by its identifier,
+// at a position of its own, with an OK button that hands its click to the
+// program as the real windows do.
+struct StandIns {
+    std::vector<FormId> built;
+    Desktop::SecondaryFactory factory();
+};
+
+QPoint standInPosition(FormId form);
+
+// Windows still waiting for deletion go now.
+void deletePending();
+
+// The one top-level window with this identifier, after deletePending; nullptr
+// when there is none, and a test failure when there are several.
+QWidget *windowOf(FormId form);
+
+// The windows on the screen against the window set: one window object for
+// each loaded window, none for the others, visible exactly when shown.
+void expectWindowsMatch(const WindowSet &set);
+
+} // namespace vornix::desktoptest

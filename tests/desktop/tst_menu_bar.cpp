@@ -1,0 +1,225 @@
+// The catalogue windows' menu bars against the menus' data and the designs:
+// menus, items, captions, names, check marks and greyed items, what choosing
+// each item reports, and the client area left below the bar.
+
+#include "desktop_test.h"
+
+#include "app/menu_bar.h"
+#include "catalogue/tables.h"
+
+#include <QAccessible>
+#include <QActionGroup>
+
+using namespace vornix;
+using namespace vornix::guitest;
+using namespace vornix::desktoptest;
+
+namespace {
+
+QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString announced(QObject *menuEntry, QAccessibleInterface *parent)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (child && child->object() == menuEntry)
+            return child->text(QAccessible::Name);
+    }
+    return "(not announced)";
+}
+
+bool announcedGreyed(QAction *item, QAccessibleInterface *menu)
+{
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *child = menu->child(i);
+        if (child && child->object() == item)
+            return child->state().disabled;
+    }
+    return false;
+}
+
+// A catalogue window with its menu bar, recording every item chosen.
+struct Fixture {
+    std::unique_ptr<CatalogueForm> window;
+    QList<MenuItem> chosen;
+
+    explicit Fixture(FormId form)
+    {
+        auto w = std::make_unique<CatalogueForm>(form);
+        w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("window did not become active");
+        window = std::move(w);
+    }
+};
+
+void addFormRows()
+{
+    QTest::addColumn<FormId>("form");
+    for (FormId form : catalogueForms)
+        QTest::newRow(formName(form).data()) << form;
+}
+
+} // namespace
+
+class TestMenuBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheMenusData_data() { addFormRows(); }
+    void followsTheMenusData();
+    void designedDifferences_data();
+    void designedDifferences();
+    void choosingReportsTheItem_data() { addFormRows(); }
+    void choosingReportsTheItem();
+    void clientAreaBelowTheBar_data() { addFormRows(); }
+    void clientAreaBelowTheBar();
+};
+
+void TestMenuBar::followsTheMenusData()
+{
+    QFETCH(FormId, form);
+    Fixture f(form);
+    QMenuBar *bar = menuBarOf(*f.window);
+    QVERIFY(bar);
+    QAccessibleInterface *barAccess = QAccessible::queryAccessibleInterface(bar);
+
+    const QList<QAction *> menus = bar->actions();
+    QCOMPARE(menus.size(), qsizetype(menuBar().size()));
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        const MenuDesign &design = menuBar()[m];
+        QMenu *menu = menus[m]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), text(design.control));
+        QCOMPARE(menu->title(), text(design.caption));
+        QCOMPARE(announced(menus[m], barAccess), text(design.caption));
+        QVERIFY(QKeySequence::mnemonic(menu->title()).isEmpty());
+
+        QStringList expected, built;
+        for (const MenuItemDesign &item : design.items) {
+            if (menuCell(form, item.item).present)
+                expected << text(item.control);
+        }
+        for (QAction *a : menu->actions())
+            built << a->objectName();
+        QCOMPARE(built, expected);
+
+        QAccessibleInterface *menuAccess = QAccessible::queryAccessibleInterface(menu);
+        for (const MenuItemDesign &item : design.items) {
+            const MenuCell cell = menuCell(form, item.item);
+            if (!cell.present)
+                continue;
+            const QString where = text(item.control);
+            QAction *a = menu->findChild<QAction *>(where);
+            QVERIFY2(a, qPrintable(where));
+            QCOMPARE(a->text(), text(item.caption));
+            QCOMPARE(announced(a, menuAccess), text(item.caption));
+            QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(where));
+            QVERIFY2(a->shortcuts().isEmpty(), qPrintable(where));
+            QVERIFY2(!a->isSeparator(), qPrintable(where));
+            QCOMPARE(a->isChecked(), isChecked(form, item.item));
+            // Items of an exclusive group are drawn with a radio mark, not a check.
+            QVERIFY2(!a->actionGroup() || !a->actionGroup()->isExclusive(), qPrintable(where));
+            QCOMPARE(a->isEnabled(), cell.enabled);
+            QCOMPARE(announcedGreyed(a, menuAccess), !cell.enabled);
+        }
+    }
+}
+
+// What sets the windows' menu bars apart, as the designs show it.
+void TestMenuBar::designedDifferences_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QStringList>("greyed");
+    QTest::addColumn<QStringList>("view");
+    const QStringList view{"Statistics", "Lyrics", "Tour Dates"};
+    QTest::newRow("band") << FormId::Form1 << "Tavro" << QStringList{} << view + QStringList{"Bootlegs"};
+    QTest::newRow("solo") << FormId::Form5 << "Solo" << QStringList{} << view;
+    QTest::newRow("precursor") << FormId::Form6 << "Kesto" << QStringList{} << view;
+    QTest::newRow("collaborations") << FormId::Form7 << "Collaborations" << view << view;
+    QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << QStringList{} << view;
+}
+
+void TestMenuBar::designedDifferences()
+{
+    QFETCH(FormId, form);
+    QFETCH(QString, checked);
+    QFETCH(QStringList, greyed);
+    QFETCH(QStringList, view);
+    Fixture f(form);
+    QStringList checkedSeen, greyedSeen, viewSeen;
+    for (QAction *m : menuBarOf(*f.window)->actions()) {
+        for (QAction *a : m->menu()->actions()) {
+            if (a->isChecked())
+                checkedSeen << a->text();
+            if (!a->isEnabled())
+                greyedSeen << a->text();
+            if (m->menu()->title() == "View")
+                viewSeen << a->text();
+        }
+    }
+    QCOMPARE(checkedSeen, QStringList{checked});
+    QCOMPARE(greyedSeen, greyed);
+    QCOMPARE(viewSeen, view);
+}
+
+// Every item clicked in its open menu: an enabled one reports itself and
+// closes the menu; a greyed one reports nothing. The check mark never moves.
+void TestMenuBar::choosingReportsTheItem()
+{
+    QFETCH(FormId, form);
+    Fixture f(form);
+    const auto checkedItems = [&f] {
+        QStringList names;
+        for (QAction *a : f.window->findChildren<QAction *>()) {
+            if (a->isChecked())
+                names << a->objectName();
+        }
+        return names;
+    };
+    const QStringList checked = checkedItems();
+    QCOMPARE(checked.size(), 1);
+
+    for (const MenuDesign &design : menuBar()) {
+        for (const MenuItemDesign &item : design.items) {
+            const MenuCell cell = menuCell(form, item.item);
+            if (!cell.present)
+                continue;
+            const QString where = text(item.control);
+            f.chosen.clear();
+            QMenu *menu = openMenu(*f.window, text(design.control));
+            if (QTest::currentTestFailed())
+                return;
+            clickItem(*menu, where);
+            if (cell.enabled) {
+                QCOMPARE(f.chosen, QList<MenuItem>{item.item});
+                QVERIFY2(!menu->isVisible(), qPrintable(where));
+            } else {
+                QVERIFY2(f.chosen.isEmpty(), qPrintable(where));
+                menu->findChild<QAction *>(where)->trigger(); // ignored even when asked directly
+                QTest::keyClick(menu, Qt::Key_Escape);
+                QTRY_VERIFY(!menu->isVisible());
+                QVERIFY2(f.chosen.isEmpty(), qPrintable(where));
+            }
+            QCOMPARE(checkedItems(), checked);
+        }
+    }
+}
+
+void TestMenuBar::clientAreaBelowTheBar()
+{
+    QFETCH(FormId, form);
+    Fixture f(form);
+    const QSize client = form == FormId::Form7 ? QSize(451, 135) : QSize(452, 135);
+    const int barHeight = menuBarOf(*f.window)->height();
+    QVERIFY(barHeight > 0);
+    QCOMPARE(menuBarOf(*f.window)->sizeHint().height(), barHeight); // one row of menus
+    QCOMPARE(f.window->centralWidget()->geometry(), QRect(QPoint(0, barHeight), client));
+    QCOMPARE(f.window->size(), client + QSize(0, barHeight));
+}
+
+VORNIX_GUI_TEST_MAIN(TestMenuBar)
+#include "tst_menu_bar.moc"
