@@ -6,6 +6,7 @@
 #include "lookup/forms.h"
 #include "windows/control_table.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>

@@ -74,9 +74,9 @@ constexpr int totalsWidth = 885, totalsHeight = 270;
 //                                                left, top   width × height
 constexpr Control captions[] = {
     label("Label3",                              {195,  45,   2835, 285},  "Songs per album.", bold(Align::Left, red)),
-    label("TotalCaption",                        {1320, 3765, 735,  225},  "Total :",          bold(Align::Right)),
-    label("AverageCaption",                      {1065, 3975, 990,  225},  "Average :",        bold(Align::Right)),
     label("SinglesCaption",                      {480,  4215, 1575, 225},  "UK Singles :",     bold(Align::Right)),
+    label("AverageCaption",                      {1065, 3975, 990,  225},  "Average :",        bold(Align::Right)),
+    label("TotalCaption",                        {1320, 3765, 735,  225},  "Total :",          bold(Align::Right)),
     // Covers the lines' right ends.
     label("Label4",                              {6135, 405,  300,  3375}, "",                 plain(Align::Left)),
 };
@@ -94,8 +94,8 @@ constexpr Control ok = button("OK", {5355, 4470, 900, 375}, "OK");
 constexpr std::size_t controlCount =
     std::size(captions) + std::size(lineTops) + 2 + std::size(members) * 4 + std::size(rows) * 5;
 
-// Stacking order, the first on top. Each row lies over the one above it,
-// whose labels reach down into it.
+// Stacking order, the first on top. Each row, of the albums as of the
+// totals, lies over the one above it, whose labels reach down into it.
 constexpr std::array<Control, controlCount> controls = [] {
     std::array<Control, controlCount> out{};
     std::size_t n = 0;
@@ -107,7 +107,7 @@ constexpr std::array<Control, controlCount> controls = [] {
     out[n++] = albumFrame;
     for (const Member &m : members) {
         out[n++] = m.frame;
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 3; i-- > 0;)
             out[n++] = label(m.names[i], {m.places[i].x, m.places[i].y, totalsWidth, totalsHeight},
                              m.figures[i], bold(Align::Centre));
     }

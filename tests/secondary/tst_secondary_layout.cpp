@@ -490,12 +490,17 @@ void TestSecondaryLayout::stacking()
     QVERIFY(qGray(shot.pixel(hello->x() + 2, hello->geometry().bottom())) < 64);
 
     // Each row's labels lie over the row above, whose labels reach down into
-    // it; Label4 covers the lines' right ends; the frames cover the lines.
+    // it, in the frames as under them; Label4 covers the lines' right ends;
+    // the frames cover the lines.
     QWidget *statistics = desk.open(FormId::Form3);
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"}) {
         for (int row = 2; row <= 15; ++row)
             QVERIFY(above(find(*statistics, frame, rowName(row)), find(*statistics, frame, rowName(row - 1))));
         QVERIFY(above(control(*statistics, frame), control(*statistics, "Line1")));
+    }
+    for (const char *column : {"2", "3", "4", "5"}) {
+        QVERIFY(above(control(*statistics, QString("Singles") + column), control(*statistics, QString("Average") + column)));
+        QVERIFY(above(control(*statistics, QString("Average") + column), control(*statistics, QString("Total") + column)));
     }
     for (int line = 1; line <= 15; ++line)
         QVERIFY(above(control(*statistics, "Label4"), control(*statistics, QString("Line%1").arg(line))));
