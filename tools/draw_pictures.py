@@ -157,7 +157,6 @@ def page(c, size):
     for i in range(fold + 1):
         for x in range(right - fold + i + 1, right + 1):
             c.set(x, top + i, ".")
-        c.set(right - fold + i, top + i, "k")
     for i in range(1, fold + 1):
         for x in range(right - fold + 1, right - fold + i):
             c.set(x, top + i, "s")
