@@ -21,15 +21,30 @@ constexpr int pixels(int twips)
 }
 
 enum class Kind {
-    TextBox, // single line
+    TextBox,         // single line
+    DisabledTextBox, // single line, greyed: never focused or edited
     Button,
     Label,
     Line,
+    Picture,         // stretched to the control inside a fixed single border
+    Frame,           // holds the controls that name it, in its own coordinates
+    HScrollBar,
+    VScrollBar,
 };
 
-// Labels and lines are drawn on the window's surface, beneath every box and
-// button, whatever their place in the table.
-constexpr bool drawnOnSurface(Kind kind) { return kind == Kind::Label || kind == Kind::Line; }
+// Labels, lines and pictures are drawn on the surface that holds them,
+// beneath every frame, box, scroll bar and button, whatever their place in
+// the table.
+constexpr bool drawnOnSurface(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::Line || kind == Kind::Picture;
+}
+
+// The mouse pointer over a control.
+enum class Pointer {
+    Default,
+    ArrowQuestion, // arrow with question mark: the control answers a click
+};
 
 enum class Align { Left, Centre, Right };
 
@@ -47,6 +62,8 @@ struct Look {
     bool transparent = false;       // labels: paint nothing behind the text
     Align align = Align::Left;
     std::optional<DesignFont> font; // absent: the window's default font
+    bool wrap = false;              // labels: break the text into lines within the width
+    Pointer pointer = Pointer::Default;
 };
 
 struct Control {
@@ -54,9 +71,10 @@ struct Control {
     Kind kind;
     // A line runs from (left, top) to (left + width, top + height).
     int left, top, width, height;
-    std::string_view caption;        // buttons and labels
+    std::string_view caption;        // buttons, labels, frames; a picture's image resource
     std::string_view accessibleName; // empty: the caption
     Look look;
+    std::string_view frame = {};     // the holding frame; empty: the window itself
 };
 
 struct Rect {
@@ -88,11 +106,55 @@ constexpr Control line(std::string_view name, Point from, Point to, QRgb colour)
             Look{colour, std::nullopt, false, Align::Left, std::nullopt}};
 }
 
-// Creates the controls as children of surface, named as in the table, and
-// stacks them as the table says.
+// In the desktop's line colour.
+constexpr Control line(std::string_view name, Point from, Point to)
+{
+    return {name, Kind::Line, from.x, from.y, to.x - from.x, to.y - from.y, {}, {}, {}};
+}
+
+constexpr Control disabledTextBox(std::string_view name, Rect r, std::string_view accessibleName)
+{
+    return {name, Kind::DisabledTextBox, r.left, r.top, r.width, r.height, {}, accessibleName, {}};
+}
+
+constexpr Control picture(std::string_view name, Rect r, std::string_view resource,
+                          std::string_view accessibleName, Pointer pointer)
+{
+    Look look;
+    look.pointer = pointer;
+    return {name, Kind::Picture, r.left, r.top, r.width, r.height, resource, accessibleName, look};
+}
+
+// A frame without a caption is drawn as a bare border.
+constexpr Control frame(std::string_view name, Rect r, std::string_view caption,
+                        std::optional<DesignFont> font = std::nullopt)
+{
+    Look look;
+    look.font = font;
+    return {name, Kind::Frame, r.left, r.top, r.width, r.height, caption, {}, look};
+}
+
+constexpr Control scrollBar(std::string_view name, Kind kind, Rect r, std::string_view accessibleName)
+{
+    return {name, kind, r.left, r.top, r.width, r.height, {}, accessibleName, {}};
+}
+
+// The same control placed in a frame: its coordinates are the frame's.
+constexpr Control in(std::string_view holder, Control c)
+{
+    c.frame = holder;
+    return c;
+}
+
+// Creates the controls as children of surface, or of the frame that holds
+// them, named as in the table, and stacks them as the table says. Controls
+// without a font of their own take the surface's, also inside a frame whose
+// caption has another. A one-line label too narrow for its caption in the
+// font at hand grows about its alignment.
 void buildControls(QWidget &surface, std::span<const Control> controls);
 
-// The Tab key walks these controls in this order.
+// The Tab key walks these controls, found by name anywhere on surface, in
+// this order.
 void setTabOrder(QWidget &surface, std::span<const std::string_view> names);
 
 } // namespace vornix::layout

@@ -1,0 +1,601 @@
+// The secondary windows against their designs: each window's frame, every
+// control's place, kind, colours, font and caption, what lies on top of
+// what, the pictures and icons, and the Statistics window's figures.
+
+#include "desk.h"
+
+#include "catalogue/catalogues.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <vector>
+
+using namespace vornix;
+using namespace vornix::guitest;
+
+namespace {
+
+const QColor standard;                     // the desktop's colour for the kind of control
+const QColor transparent(Qt::transparent); // paints no background
+const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+
+int px(int twips) { return qRound(twips / 15.0); }
+QRect px(const QRect &twips) { return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())}; }
+
+enum class Kind { Button, Label, WrappingLabel, Picture, Frame, Line, HBar, VBar, DisabledBox };
+
+// One control of a design, in twips; a line's rectangle runs from its left
+// end to its right end.
+struct Expected {
+    QString holder; // empty: the window
+    QString name;
+    Kind kind;
+    QRect twips;
+    QColor text = standard, background = standard;
+    Qt::Alignment align = Qt::AlignLeft;
+    double points = 0; // 0: the window's default font
+    bool bold = false;
+    std::optional<QString> caption = QString();
+};
+
+// Content of the program's own choosing, checked by its own tests.
+const std::optional<QString> elsewhere;
+
+struct WindowDesign {
+    FormId form;
+    QString caption;
+    QPoint position; // twips
+    QSize client;    // twips
+    bool sizable;
+    bool fullTitleBar;
+    bool inTaskbar;
+    QColor background;
+    double defaultPoints;
+    QString icon;
+};
+
+const WindowDesign windows[] = {
+    {FormId::Form2, "About", {4800, 1515}, {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
+    {FormId::Form3, "VORNIX Statistics", {3765, 4275}, {6465, 4920}, false, false, false, QColor(192, 192, 192), 6.75, "secondary"},
+    {FormId::Form4, "Info", {4965, 1590}, {4635, 2010}, false, false, false, standard, 8.25, "secondary"},
+    {FormId::Form8, "Lyrics", {1290, 3930}, {9345, 5385}, true, false, true, standard, 8.25, "lyrics"},
+    {FormId::Form10, "Big Hobsnell", {6090, 1485}, {1935, 2625}, true, false, true, standard, 8.25, "secondary"},
+    {FormId::Form11, "VORNIX", {4350, 1770}, {5310, 1770}, true, true, true, standard, 8.25, "secondary"},
+    {FormId::Form12, "Help", {4365, 1770}, {5295, 1785}, true, true, true, white, 8.25, "secondary"},
+};
+
+const WindowDesign &windowDesign(FormId form)
+{
+    return *std::ranges::find(windows, form, &WindowDesign::form);
+}
+
+constexpr auto centre = Qt::AlignHCenter;
+
+std::vector<Expected> aboutControls()
+{
+    const QString f = "Frame2";
+    return {
+        {"", f, Kind::Frame, {75, 15, 4710, 2040}},
+        {f, "Command1", Kind::Button, {3735, 1605, 900, 360}, standard, standard, {}, 0, false, "OK"},
+        {f, "Label8", Kind::Label, {135, 375, 4455, 285}, standard, transparent, centre, 0, false, elsewhere},
+        {f, "Image1", Kind::Picture, {3840, 735, 675, 780}},
+        {f, "Label4", Kind::Label, {45, 1725, 720, 240}, standard, standard, centre, 8.25, true, "Website"},
+        {f, "Label2", Kind::Label, {165, 1440, 630, 255}, standard, standard, centre, 8.25, true, "Email"},
+        {f, "Label7", Kind::Label, {765, 1710, 3570, 300}, blue, standard, Qt::AlignLeft, 0, false, elsewhere},
+        {f, "Label1", Kind::Label, {795, 1440, 2565, 225}, blue, standard, Qt::AlignLeft, 0, false, elsewhere},
+        {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"},
+        {f, "Label5", Kind::Label, {1665, 1080, 1455, 285}, standard, standard, centre, 0, false, "v1.14  (08/11/2001)"},
+        {f, "Label3", Kind::Label, {1995, 180, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
+    };
+}
+
+// The rows of the album frame and the member frames, in frame coordinates.
+struct StatisticsRow {
+    int album;
+    QRect albumLabel, figureLabel;
+};
+const StatisticsRow statisticsRows[] = {
+    {1, {105, 165, 750, 330}, {240, 180, 420, 240}},    {2, {105, 375, 1020, 330}, {195, 390, 510, 210}},
+    {3, {105, 570, 1665, 330}, {210, 585, 525, 240}},   {4, {105, 780, 1710, 330}, {225, 795, 480, 240}},
+    {5, {105, 990, 1710, 330}, {165, 1005, 600, 225}},  {6, {105, 1215, 1710, 330}, {180, 1200, 585, 240}},
+    {7, {105, 1425, 1290, 330}, {165, 1425, 600, 210}}, {8, {105, 1635, 1275, 270}, {195, 1635, 540, 240}},
+    {9, {105, 1860, 1230, 225}, {240, 1845, 450, 225}}, {10, {105, 2070, 1110, 240}, {270, 2055, 405, 255}},
+    {11, {105, 2265, 1290, 225}, {165, 2265, 615, 210}}, {13, {105, 2475, 1470, 270}, {210, 2475, 480, 225}},
+    {14, {90, 2685, 1200, 285}, {210, 2670, 525, 240}}, {15, {105, 2895, 1200, 225}, {225, 2895, 480, 270}},
+    {16, {105, 3120, 1695, 255}, {240, 3135, 495, 255}},
+};
+
+struct MemberColumn {
+    QString frame, firstName;
+    QRect place;
+    int redRow;
+    QPoint total, average, singles;
+};
+const MemberColumn memberColumns[] = {
+    {"Frame2", "Jory", {2160, 270, 915, 3450}, 3, {2160, 3780}, {2190, 4005}, {2175, 4230}},
+    {"Frame3", "Ansel", {3210, 255, 915, 3465}, 9, {3195, 3765}, {3225, 4005}, {3210, 4245}},
+    {"Frame4", "Tobin", {4290, 240, 915, 3480}, 9, {4290, 3750}, {4320, 4005}, {4305, 4245}},
+    {"Frame5", "Marek", {5325, 240, 915, 3465}, 15, {5325, 3780}, {5340, 4005}, {5325, 4245}},
+};
+const int lineTops[] = {555, 765, 945, 1170, 1380, 1590, 1800, 2010, 2220, 2430, 2640, 2850, 3045, 3255, 3495};
+
+QString rowName(int row) { return QString("Row%1").arg(row); }
+
+std::vector<Expected> statisticsControls()
+{
+    std::vector<Expected> out{
+        {"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
+        {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Album"},
+        {"", "TotalCaption", Kind::Label, {1320, 3765, 735, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Total :"},
+        {"", "AverageCaption", Kind::Label, {1065, 3975, 990, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Average :"},
+        {"", "SinglesCaption", Kind::Label, {480, 4215, 1575, 225}, standard, standard, Qt::AlignRight, 8.25, true, "UK Singles :"},
+        {"", "Label4", Kind::Label, {6135, 405, 300, 3375}, standard, standard, Qt::AlignLeft, 0, false, ""},
+        {"", "OK", Kind::Button, {5355, 4470, 900, 375}, standard, standard, {}, 0, false, "OK"},
+    };
+    for (int i = 0; i < 15; ++i) {
+        out.push_back({"", QString("Line%1").arg(i + 1), Kind::Line, {240, lineTops[i], 6300 - 240, 0}});
+        const StatisticsRow &row = statisticsRows[i];
+        out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0, false, elsewhere});
+    }
+    for (const MemberColumn &m : memberColumns) {
+        out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, m.firstName});
+        for (int i = 0; i < 15; ++i) {
+            const bool highest = i + 1 == m.redRow;
+            out.push_back({m.frame, rowName(i + 1), Kind::Label, statisticsRows[i].figureLabel,
+                           highest ? red : standard, standard, centre, highest ? 8.25 : 0, highest, elsewhere});
+        }
+        const QString column = m.frame.right(1);
+        for (const auto &[name, at] : {std::pair{"Total", m.total}, {"Average", m.average}, {"Singles", m.singles}})
+            out.push_back({"", name + column, Kind::Label, {at, QSize(885, 270)}, standard, standard, centre, 8.25, true, elsewhere});
+    }
+    return out;
+}
+
+std::vector<Expected> infoControls()
+{
+    const QString f = "Frame2";
+    return {
+        {"", f, Kind::Frame, {105, 90, 4425, 1815}},
+        {f, "Command1", Kind::Button, {3450, 1350, 900, 360}, standard, standard, {}, 0, false, "OK"},
+        {f, "Label5", Kind::Label, {1455, 1080, 1455, 285}, standard, standard, centre, 0, false, "(See the Help file.)"},
+        {f, "Label6", Kind::WrappingLabel, {75, 600, 4290, 570}, red, standard, centre, 9.75, true,
+         "Compilations and Live albums not included."},
+        {f, "Label3", Kind::Label, {1860, 165, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
+    };
+}
+
+std::vector<Expected> lyricsControls()
+{
+    return {
+        {"", "Command1", Kind::Button, {8190, 4860, 1065, 420}, standard, standard, {}, 0, false, "OK"},
+        {"", "HScroll1", Kind::HBar, {90, 4380, 8850, 300}},
+        {"", "VScroll1", Kind::VBar, {9030, 105, 270, 4200}},
+        {"", "Text1", Kind::DisabledBox, {105, 120, 8835, 4170}},
+    };
+}
+
+std::vector<Expected> pictureControls()
+{
+    return {
+        {"", "Command1", Kind::Button, {915, 2205, 900, 360}, standard, standard, {}, 0, false, "OK"},
+        {"", "Label1", Kind::Label, {120, 90, 690, 270}, white, transparent, centre, 12, true, "Hello"},
+        {"", "Image1", Kind::Picture, {105, 120, 1695, 1995}},
+    };
+}
+
+std::vector<Expected> noticeControls()
+{
+    return {
+        {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
+        {"", "Label1", Kind::WrappingLabel, {195, 435, 4875, 900}, standard, standard, centre, 13.5, false,
+         "That option has not yet been implemented."},
+    };
+}
+
+std::vector<Expected> helpControls()
+{
+    return {
+        {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
+        {"", "Label1", Kind::Label, {135, 570, 4875, 510}, red, transparent, centre, 13.5, false,
+         "Please see the Help.doc for help."},
+    };
+}
+
+std::vector<Expected> designOf(FormId form)
+{
+    switch (form) {
+    case FormId::Form2: return aboutControls();
+    case FormId::Form3: return statisticsControls();
+    case FormId::Form4: return infoControls();
+    case FormId::Form8: return lyricsControls();
+    case FormId::Form10: return pictureControls();
+    case FormId::Form11: return noticeControls();
+    case FormId::Form12: return helpControls();
+    default: return {};
+    }
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<FormId>("form");
+    for (FormId form : secondaryForms)
+        QTest::newRow(formName(form).data()) << form;
+}
+
+QWidget *find(QWidget &window, const QString &holder, const QString &name)
+{
+    QWidget *in = holder.isEmpty() ? &window : window.findChild<QWidget *>(holder, Qt::FindDirectChildrenOnly);
+    return in ? in->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+std::set<QRgb> opaqueColours(const QImage &image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+QFont windowDefault(FormId form)
+{
+    QFont font(QFont::substitute("MS Sans Serif"));
+    font.setPointSizeF(windowDesign(form).defaultPoints);
+    return font;
+}
+
+// A single-line caption's label is as designed, or wider by what the caption
+// needs in the font at hand, about the side it is aligned to.
+void checkLabelPlace(const QLabel &label, const QRect &design, Qt::Alignment align)
+{
+    const QRect place = label.geometry();
+    QCOMPARE(place.top(), design.top());
+    QCOMPARE(place.height(), design.height());
+    const int needed = label.fontMetrics().horizontalAdvance(label.text());
+    QVERIFY2(needed <= place.width(), qPrintable(QString("%1 needs %2 of %3").arg(label.text()).arg(needed).arg(place.width())));
+    if (place.width() == design.width()) {
+        QCOMPARE(place, design);
+        return;
+    }
+    QVERIFY2(place.width() > design.width() && place.width() == needed,
+             qPrintable(QString("%1 wide for %2").arg(place.width()).arg(needed)));
+    if (align == Qt::AlignLeft)
+        QCOMPARE(place.left(), design.left());
+    else if (align == Qt::AlignRight)
+        QCOMPARE(place.right(), design.right());
+    else
+        QVERIFY(qAbs(place.center().x() - design.center().x()) <= 1);
+}
+
+} // namespace
+
+class TestSecondaryLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frame_data() { addWindowRows(); }
+    void frame();
+    void controls_data();
+    void controls();
+    void stacking();
+    void pictures();
+    void aboutTexts();
+    void statisticsFigures();
+    void statisticsAlbums();
+};
+
+void TestSecondaryLayout::frame()
+{
+    QFETCH(FormId, form);
+    const WindowDesign &d = windowDesign(form);
+    Desk desk;
+    QWidget *w = desk.open(form);
+
+    QCOMPARE(w->objectName(), QString(formName(form).data()));
+    QCOMPARE(w->windowTitle(), d.caption);
+    QCOMPARE(w->pos(), QPoint(px(d.position.x()), px(d.position.y())));
+    const QSize client(px(d.client.width()), px(d.client.height()));
+    QCOMPARE(w->size(), client);
+    if (d.sizable)
+        QVERIFY(w->maximumSize().width() > client.width() && w->minimumSize().width() < client.width());
+    else
+        QVERIFY(w->minimumSize() == client && w->maximumSize() == client);
+
+    const Qt::WindowFlags flags = w->windowFlags();
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QCOMPARE(bool(flags & button), d.fullTitleBar);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QCOMPARE(w->windowType(), d.inTaskbar ? Qt::Window : Qt::Tool);
+
+    // The background where no control lies: the bottom left corner.
+    const QImage shot = w->grab().toImage();
+    const QColor background = d.background.isValid() ? d.background : QApplication::palette(w).color(QPalette::Window);
+    QCOMPARE(shot.pixelColor(0, shot.height() - 1), background);
+    QCOMPARE(w->font().pointSizeF(), d.defaultPoints);
+    QVERIFY(!w->font().bold());
+
+    // Both sizes of the icon, each from at most sixteen colours.
+    const QIcon icon = w->windowIcon();
+    for (int size : {16, 32}) {
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const std::size_t colours = opaqueColours(icon.pixmap(size, size).toImage()).size();
+        QVERIFY2(colours > 2 && colours <= 16, qPrintable(QString::number(colours)));
+    }
+    const QImage own = icon.pixmap(32, 32).toImage();
+    QCOMPARE(own, QImage(QString(":/icons/%1-32.xpm").arg(d.icon)).convertToFormat(own.format()));
+
+    // Nothing but the designed controls, each in its holder.
+    QStringList designed, built;
+    for (const Expected &e : designOf(form))
+        designed << e.holder + "/" + e.name;
+    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        built << "/" + child->objectName();
+        if (child->metaObject() == &QWidget::staticMetaObject) // a frame
+            for (QWidget *held : child->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                built << child->objectName() + "/" + held->objectName();
+    }
+    designed.sort();
+    built.sort();
+    QCOMPARE(built, designed);
+}
+
+void TestSecondaryLayout::controls_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<int>("index");
+    for (FormId form : secondaryForms) {
+        const std::vector<Expected> rows = designOf(form);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string row = QString("%1 %2/%3").arg(formName(form).data(), rows[i].holder, rows[i].name).toStdString();
+            QTest::newRow(row.c_str()) << form << int(i);
+        }
+    }
+}
+
+void TestSecondaryLayout::controls()
+{
+    QFETCH(FormId, form);
+    QFETCH(int, index);
+    const Expected e = designOf(form)[index];
+    Desk desk;
+    QWidget *window = desk.open(form);
+    QWidget *w = find(*window, e.holder, e.name);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    const QRect design = px(e.twips);
+
+    QPalette::ColorRole textRole = QPalette::WindowText;
+    switch (e.kind) {
+    case Kind::Button: {
+        auto *b = qobject_cast<QPushButton *>(w);
+        QVERIFY(b);
+        QCOMPARE(w->geometry(), design);
+        QCOMPARE(b->text(), *e.caption);
+        textRole = QPalette::ButtonText;
+        break;
+    }
+    case Kind::Label:
+    case Kind::WrappingLabel: {
+        auto *label = qobject_cast<QLabel *>(w);
+        QVERIFY(label);
+        QCOMPARE(label->wordWrap(), e.kind == Kind::WrappingLabel);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, e.align);
+        if (e.caption)
+            QCOMPARE(label->text(), *e.caption);
+        if (e.kind == Kind::Label) {
+            checkLabelPlace(*label, design, e.align);
+        } else {
+            QCOMPARE(w->geometry(), design);
+            const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
+            QVERIFY(needed.height() <= label->height() && needed.width() <= label->width());
+        }
+        break;
+    }
+    case Kind::Picture: {
+        auto *picture = qobject_cast<QLabel *>(w);
+        QVERIFY(picture && picture->hasScaledContents());
+        QCOMPARE(w->geometry(), design);
+        QCOMPARE(picture->frameShape(), QFrame::Box);
+        QCOMPARE(picture->lineWidth(), 1);
+        QCOMPARE(picture->pixmap().size(), QSize(55, 65));
+        break;
+    }
+    case Kind::Frame:
+        QCOMPARE(w->metaObject(), &QWidget::staticMetaObject); // a plain surface of its own
+        QCOMPARE(w->geometry(), design);
+        QCOMPARE(w->accessibleName(), *e.caption);
+        QVERIFY(w->autoFillBackground());
+        break;
+    case Kind::Line:
+        QCOMPARE(w->y(), design.y());
+        QCOMPARE(w->height(), 1);
+        QCOMPARE(w->x(), design.x());
+        QCOMPARE(w->geometry().right(), design.x() + design.width());
+        QVERIFY(w->testAttribute(Qt::WA_TransparentForMouseEvents));
+        break;
+    case Kind::HBar:
+    case Kind::VBar: {
+        auto *bar = qobject_cast<QScrollBar *>(w);
+        QVERIFY(bar);
+        QCOMPARE(bar->orientation(), e.kind == Kind::HBar ? Qt::Horizontal : Qt::Vertical);
+        QCOMPARE(w->geometry(), design);
+        QVERIFY(bar->focusPolicy() & Qt::TabFocus);
+        break;
+    }
+    case Kind::DisabledBox: {
+        auto *box = qobject_cast<QLineEdit *>(w);
+        QVERIFY(box && !box->isEnabled());
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w->geometry(), design);
+        textRole = QPalette::Text; // greyed
+        break;
+    }
+    }
+
+    const QColor text = e.text.isValid() ? e.text : QApplication::palette(w).color(w->palette().currentColorGroup(), textRole);
+    QCOMPARE(w->palette().color(textRole), text);
+    if (e.kind == Kind::Label || e.kind == Kind::WrappingLabel) {
+        QCOMPARE(w->autoFillBackground(), e.background != transparent);
+        if (e.background != transparent)
+            QCOMPARE(w->palette().color(QPalette::Window), QApplication::palette(w).color(QPalette::Window));
+    }
+
+    // Qt is only ever asked for a family that is installed.
+    const QFont font = w->font();
+    QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
+    const QFont expected = e.points > 0 ? [&] {
+        QFont f = windowDefault(form);
+        f.setPointSizeF(e.points);
+        f.setBold(e.bold);
+        return f;
+    }() : windowDefault(form);
+    QCOMPARE(font.family(), expected.family());
+    QCOMPARE(font.pointSizeF(), expected.pointSizeF());
+    QCOMPARE(font.bold(), expected.bold());
+}
+
+// Qt paints later siblings over earlier ones.
+void TestSecondaryLayout::stacking()
+{
+    auto above = [](QWidget *upper, QWidget *lower) {
+        const QObjectList order = upper->parentWidget()->children();
+        return upper->parentWidget() == lower->parentWidget() && order.indexOf(upper) > order.indexOf(lower);
+    };
+    Desk desk;
+
+    QWidget *about = desk.open(FormId::Form2);
+    QWidget *ok = find(*about, "Frame2", "Command1");
+    for (const char *under : {"Label8", "Image1", "Label4", "Label2", "Label7", "Label1", "Label6", "Label5", "Label3"})
+        QVERIFY2(above(ok, find(*about, "Frame2", under)), under);
+
+    // "Hello" lies over the picture's dark corner, in white.
+    QWidget *picture = desk.open(FormId::Form10);
+    QWidget *hello = control(*picture, "Label1");
+    QVERIFY(above(hello, control(*picture, "Image1")));
+    const QImage shot = picture->grab().toImage();
+    int whiteDots = 0;
+    for (int y = hello->y(); y <= hello->geometry().bottom(); ++y)
+        for (int x = hello->x(); x <= hello->geometry().right(); ++x)
+            whiteDots += shot.pixelColor(x, y) == white;
+    QVERIFY2(whiteDots > 40, qPrintable(QString::number(whiteDots)));
+    QVERIFY(qGray(shot.pixel(hello->x() + 2, hello->geometry().bottom())) < 64);
+
+    // Each row's labels lie over the row above, whose labels reach down into
+    // it, in the frames as under them; Label4 covers the lines' right ends;
+    // the frames cover the lines.
+    QWidget *statistics = desk.open(FormId::Form3);
+    for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"}) {
+        for (int row = 2; row <= 15; ++row)
+            QVERIFY(above(find(*statistics, frame, rowName(row)), find(*statistics, frame, rowName(row - 1))));
+        QVERIFY(above(control(*statistics, frame), control(*statistics, "Line1")));
+    }
+    for (const char *column : {"2", "3", "4", "5"}) {
+        QVERIFY(above(control(*statistics, QString("Singles") + column), control(*statistics, QString("Average") + column)));
+        QVERIFY(above(control(*statistics, QString("Average") + column), control(*statistics, QString("Total") + column)));
+    }
+    for (int line = 1; line <= 15; ++line)
+        QVERIFY(above(control(*statistics, "Label4"), control(*statistics, QString("Line%1").arg(line))));
+}
+
+// The same picture of 55 x 65 pixels, stretched to both windows.
+void TestSecondaryLayout::pictures()
+{
+    Desk desk;
+    auto *small = qobject_cast<QLabel *>(control(*desk.open(FormId::Form2), "Image1"));
+    auto *large = qobject_cast<QLabel *>(control(*desk.open(FormId::Form10), "Image1"));
+    QCOMPARE(small->pixmap().toImage(), large->pixmap().toImage());
+    QCOMPARE(small->cursor().shape(), Qt::WhatsThisCursor);
+    QCOMPARE(large->cursor().shape(), Qt::ArrowCursor);
+    // A drawing, not a blank.
+    QVERIFY(opaqueColours(small->pixmap().toImage()).size() >= 8);
+    QVERIFY(large->contentsRect().width() > 2 * 55);
+}
+
+void TestSecondaryLayout::aboutTexts()
+{
+    Desk desk;
+    QWidget *about = desk.open(FormId::Form2);
+    const QString longName = qobject_cast<QLabel *>(control(*about, "Label8"))->text();
+    QVERIFY2(longName.startsWith('(') && longName.endsWith(')'), qPrintable(longName));
+    QString initials;
+    for (const QString &word : longName.mid(1, longName.size() - 2).split(' ', Qt::SkipEmptyParts))
+        initials += word.front().toUpper();
+    QCOMPARE(initials, QString("VORNIX"));
+}
+
+// Fixed texts that must agree: every total is its column's sum, every
+// average its total over the fifteen albums to two places at most, and each
+// column's one red figure its highest.
+void TestSecondaryLayout::statisticsFigures()
+{
+    Desk desk;
+    QWidget *w = desk.open(FormId::Form3);
+    auto text = [&](const QString &holder, const QString &name) {
+        auto *label = qobject_cast<QLabel *>(find(*w, holder, name));
+        return label ? label->text() : QString("(missing)");
+    };
+    for (const MemberColumn &m : memberColumns) {
+        const QString column = m.frame.right(1);
+        std::vector<int> figures;
+        for (int row = 1; row <= 15; ++row) {
+            bool whole = false;
+            const int songs = text(m.frame, rowName(row)).toInt(&whole);
+            QVERIFY2(whole && songs >= 0, qPrintable(m.frame + " " + rowName(row)));
+            figures.push_back(songs);
+            auto *figure = qobject_cast<QLabel *>(find(*w, m.frame, rowName(row)));
+            const bool red = figure->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+            QCOMPARE(red && figure->font().bold(), row == m.redRow);
+        }
+        const int sum = std::accumulate(figures.begin(), figures.end(), 0);
+        const int highest = std::ranges::max(figures);
+        QCOMPARE(std::ranges::count(figures, highest), 1);
+        const int highestRow = int(std::ranges::find(figures, highest) - figures.begin()) + 1;
+        QCOMPARE(highestRow, m.redRow);
+        QCOMPARE(text("", "Total" + column), QString::number(sum));
+
+        const QString average = text("", "Average" + column);
+        bool number = false;
+        const double shown = average.toDouble(&number);
+        QVERIFY2(number && average.section('.', 1).size() <= 2, qPrintable(average));
+        QVERIFY2(qAbs(shown - sum / 15.0) <= 0.005 + 1e-9, qPrintable(average));
+
+        bool whole = false;
+        text("", "Singles" + column).toInt(&whole);
+        QVERIFY(whole);
+        QCOMPARE(control(*w, m.frame)->accessibleName(), m.firstName);
+    }
+}
+
+// The band catalogue's albums in order, all but the covers album, number 12.
+void TestSecondaryLayout::statisticsAlbums()
+{
+    Desk desk;
+    QWidget *w = desk.open(FormId::Form3);
+    const Catalogue band = catalogue::band();
+    QStringList expected;
+    for (int album = 1; album <= 16; ++album) {
+        if (album == 12)
+            continue;
+        // The section's first entry names the album, with its year where known.
+        const std::string_view named = *band[album - 1].entries.front().album;
+        const QString title = QString::fromLatin1(named.data(), qsizetype(named.size())).section(" - ", 0, 0);
+        expected << QString("%1 - %2").arg(album).arg(title);
+    }
+    QStringList shown;
+    for (int row = 1; row <= 15; ++row)
+        shown << qobject_cast<QLabel *>(find(*w, "Frame1", rowName(row)))->text();
+    QCOMPARE(shown, expected);
+}
+
+VORNIX_GUI_TEST_MAIN(TestSecondaryLayout)
+
+#include "tst_secondary_layout.moc"

@@ -1,0 +1,397 @@
+// The secondary windows under the keyboard and the mouse, driven through the
+// program's commands: OK, Enter, Space and Esc, close requests, the picture
+// round trip, the Lyrics window on every opening, the notice window from its
+// three commands, the Help window after Quit, and the contact labels'
+// launches.
+
+#include "desk.h"
+
+#include "windows/desktop_launcher.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(vornix::MenuItem)
+
+using namespace vornix;
+using namespace vornix::guitest;
+
+namespace {
+
+void addWindowRows()
+{
+    QTest::addColumn<FormId>("form");
+    for (FormId form : secondaryForms)
+        QTest::newRow(formName(form).data()) << form;
+}
+
+QString nameOf(QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
+
+// What the program does when a window's OK button is pressed.
+QStringList afterOk(FormId form)
+{
+    QStringList steps{QString("unload %1").arg(formName(form).data())};
+    if (form == FormId::Form10)
+        steps << "show again Form2";
+    return steps;
+}
+
+// A request from the desktop, as the close box or Alt+F4 makes it.
+bool requestClose(QWidget *window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window, &event); // sendEvent() would make it the program's own
+
+    return event.isAccepted();
+}
+
+// Catches what the desktop launcher hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+class TestSecondaryWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okUnloadsItsWindow_data() { addWindowRows(); }
+    void okUnloadsItsWindow();
+    void keysOnOpening_data();
+    void keysOnOpening();
+    void focusAndTabOrder_data();
+    void focusAndTabOrder();
+    void closeRequests_data();
+    void closeRequests();
+    void pictureRoundTrip();
+    void aboutChosenWhileThePictureIsOpen();
+    void lyricsOnEveryOpening();
+    void noticeTextWhicheverCommand_data();
+    void noticeTextWhicheverCommand();
+    void helpWindowOutlivesQuit();
+    void aboutClicks_data();
+    void aboutClicks();
+    void desktopLauncherHandsOverOneUrl();
+};
+
+void TestSecondaryWindows::okUnloadsItsWindow()
+{
+    QFETCH(FormId, form);
+    Desk desk;
+    QPointer<QWidget> window = desk.open(form);
+    QVERIFY(window);
+
+    QPushButton *ok = button(*window, "OK");
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    QVERIFY(window.isNull());
+    QCOMPARE(desk.program.windows().state(form), WindowState::NotLoaded);
+    QCOMPARE(desk.host.log, afterOk(form));
+}
+
+// Enter and Space press OK only where it has the focus, which in the Lyrics
+// window it has only after the user tabs to it; Esc presses nothing.
+void TestSecondaryWindows::keysOnOpening_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pressesOk");
+    const std::pair<const char *, int> keys[] = {
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"Esc", Qt::Key_Escape}};
+    for (FormId form : secondaryForms) {
+        for (const auto &[keyName, key] : keys) {
+            const bool lyrics = form == FormId::Form8;
+            const std::string row = std::string(formName(form)) + " " + keyName;
+            QTest::newRow(row.c_str()) << form << 0 << key << (!lyrics && key != Qt::Key_Escape);
+            if (lyrics) {
+                const std::string tabbed = row + " on OK";
+                QTest::newRow(tabbed.c_str()) << form << 2 << key << (key != Qt::Key_Escape);
+            }
+        }
+    }
+}
+
+void TestSecondaryWindows::keysOnOpening()
+{
+    QFETCH(FormId, form);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(bool, pressesOk);
+    Desk desk;
+    QPointer<QWidget> window = desk.open(form);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+
+    if (pressesOk) {
+        QVERIFY(window.isNull());
+        QCOMPARE(desk.host.log, afterOk(form));
+    } else {
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(desk.host.log, QStringList());
+    }
+}
+
+void TestSecondaryWindows::focusAndTabOrder_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QStringList>("cycle"); // from the focus at opening, round to it again
+    for (FormId form : secondaryForms) {
+        const QStringList cycle = form == FormId::Form8 ? QStringList{"VScroll1", "HScroll1", "Command1", "VScroll1"}
+                                  : form == FormId::Form3 ? QStringList{"OK", "OK"}
+                                                          : QStringList{"Command1", "Command1"};
+        QTest::newRow(formName(form).data()) << form << cycle;
+    }
+}
+
+void TestSecondaryWindows::focusAndTabOrder()
+{
+    QFETCH(FormId, form);
+    QFETCH(QStringList, cycle);
+    Desk desk;
+    QWidget *window = desk.open(form);
+
+    QStringList walked{nameOf(QApplication::focusWidget())};
+    for (int i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << nameOf(QApplication::focusWidget());
+    }
+    QCOMPARE(walked, cycle);
+    QCOMPARE(desk.host.log, QStringList());
+    QVERIFY(window->isVisible());
+}
+
+// Only the notice and Help windows have a close box; it unloads them through
+// the program. Any other request from the desktop is refused.
+void TestSecondaryWindows::closeRequests_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<bool>("closeBox");
+    for (FormId form : secondaryForms)
+        QTest::newRow(formName(form).data()) << form << (form == FormId::Form11 || form == FormId::Form12);
+}
+
+void TestSecondaryWindows::closeRequests()
+{
+    QFETCH(FormId, form);
+    QFETCH(bool, closeBox);
+    Desk desk;
+    QPointer<QWidget> window = desk.open(form);
+
+    QVERIFY(!requestClose(window));
+    QVERIFY(window->isVisible()); // refused or not, the program decides
+    QCoreApplication::processEvents();
+
+    if (closeBox) {
+        QVERIFY(window.isNull());
+        QCOMPARE(desk.host.log, QStringList{QString("unload %1").arg(formName(form).data())});
+        return;
+    }
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(desk.host.log, QStringList());
+    // The program's own closing is not the user's: it goes through, so that
+    // nothing stops the application or the desktop session from ending.
+    QVERIFY(window->close());
+}
+
+void TestSecondaryWindows::pictureRoundTrip()
+{
+    Desk desk;
+    QPointer<QWidget> about = desk.open(FormId::Form2);
+    auto *penName = qobject_cast<QLabel *>(control(*about, "Label6"));
+    const QString shown = penName->text();
+
+    QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
+    QVERIFY(about && !about->isVisible()); // hidden, still loaded
+    QCOMPARE(desk.program.windows().state(FormId::Form2), WindowState::Hidden);
+    QPointer<QWidget> picture = desk.host.window(FormId::Form10);
+    QVERIFY(picture && picture->isVisible());
+    QCOMPARE(desk.host.log, (QStringList{"hide Form2", "load Form10", "show Form10"}));
+
+    desk.host.log.clear();
+    QTest::mouseClick(button(*picture, "OK"), Qt::LeftButton);
+    QVERIFY(picture.isNull());
+    QVERIFY(about && about->isVisible()); // the same window, as it was left
+    QCOMPARE(penName->text(), shown);
+    QCOMPARE(desk.host.log, (QStringList{"unload Form10", "show again Form2"}));
+}
+
+void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
+{
+    Desk desk;
+    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
+    QPointer<QWidget> picture = desk.host.window(FormId::Form10);
+
+    desk.program.choose(FormId::Form1, MenuItem::About);
+    QVERIFY(about && about->isVisible());
+    QVERIFY(picture && picture->isVisible()); // side by side
+
+    desk.host.log.clear();
+    QTest::mouseClick(button(*picture, "OK"), Qt::LeftButton);
+    QVERIFY(picture.isNull());
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(desk.host.log, (QStringList{"unload Form10", "front Form2"}));
+}
+
+// A fresh window each time, its load action run each time; its box never
+// takes the focus, and its scroll bars move without any other effect.
+void TestSecondaryWindows::lyricsOnEveryOpening()
+{
+    Desk desk;
+    QWidget *previous = nullptr;
+    for (int opening = 1; opening <= 3; ++opening) {
+        QPointer<QWidget> window = desk.open(FormId::Form8);
+        QVERIFY(window && window != previous);
+        previous = window;
+        auto *text = window->findChild<QLineEdit *>("Text1");
+        QCOMPARE(text->text(), QString("Not implemented yet."));
+        QVERIFY(!text->isEnabled());
+
+        QTest::mouseClick(text, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        QVERIFY(!text->hasFocus());
+        QCOMPARE(text->text(), QString("Not implemented yet."));
+
+        for (const char *name : {"VScroll1", "HScroll1"}) {
+            auto *bar = window->findChild<QScrollBar *>(name);
+            const int before = bar->value();
+            bar->setFocus();
+            QTest::keyClick(bar, bar->orientation() == Qt::Vertical ? Qt::Key_Down : Qt::Key_Right);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().bottomRight() - QPoint(20, 1));
+            QVERIFY2(bar->value() > before, name);
+        }
+        QCOMPARE(text->text(), QString("Not implemented yet."));
+        QCOMPARE(desk.host.log, QStringList());
+
+        QTest::mouseClick(button(*window, "OK"), Qt::LeftButton);
+        QVERIFY(window.isNull());
+    }
+}
+
+void TestSecondaryWindows::noticeTextWhicheverCommand_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::newRow("File > Print") << MenuItem::Print;
+    QTest::newRow("View > Tour Dates") << MenuItem::TourDates;
+    QTest::newRow("View > Bootlegs") << MenuItem::Bootlegs;
+}
+
+void TestSecondaryWindows::noticeTextWhicheverCommand()
+{
+    QFETCH(MenuItem, item);
+    Desk desk;
+    desk.program.choose(FormId::Form1, item);
+    QWidget *notice = desk.host.window(FormId::Form11);
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->windowTitle(), QString("VORNIX"));
+    QCOMPARE(qobject_cast<QLabel *>(control(*notice, "Label1"))->text(),
+             QString("That option has not yet been implemented."));
+}
+
+void TestSecondaryWindows::helpWindowOutlivesQuit()
+{
+    Desk desk;
+    QPointer<QWidget> help = desk.open(FormId::Form12);
+    QPointer<QWidget> about = desk.open(FormId::Form2);
+
+    desk.program.quitSequence();
+    QVERIFY(about.isNull());
+    QVERIFY(help && help->isVisible());
+    QVERIFY(!desk.program.windows().ended());
+
+    QTest::mouseClick(button(*help, "OK"), Qt::LeftButton);
+    QVERIFY(help.isNull());
+    QCOMPARE(desk.host.log.last(), QString("end"));
+}
+
+// The contact labels launch what they show, without the quote characters;
+// the other labels answer nothing.
+void TestSecondaryWindows::aboutClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // empty: nothing is launched
+    QTest::newRow("e-mail address") << "Label1" << "mail";
+    QTest::newRow("website address") << "Label7" << "web";
+    QTest::newRow("Email") << "Label2" << "";
+    QTest::newRow("Website") << "Label4" << "";
+    QTest::newRow("pen name") << "Label6" << "";
+    QTest::newRow("long name") << "Label8" << "";
+}
+
+void TestSecondaryWindows::aboutClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    Desk desk;
+    QWidget *about = desk.open(FormId::Form2);
+    auto *label = qobject_cast<QLabel *>(control(*about, name));
+    QVERIFY(label);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(about->isVisible());
+    QCOMPARE(desk.host.log, QStringList());
+    if (kind.isEmpty()) {
+        QVERIFY(desk.launcher.launches.empty());
+        QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+        return;
+    }
+    QCOMPARE(label->cursor().shape(), Qt::WhatsThisCursor);
+    const QString shown = label->text();
+    QVERIFY2(shown.size() > 2 && shown.startsWith('"') && shown.endsWith('"'), qPrintable(shown));
+    const Launch expected{kind.toStdString(), shown.mid(1, shown.size() - 2).toStdString()};
+    QCOMPARE(desk.launcher.launches.size(), std::size_t(1));
+    QVERIFY(desk.launcher.launches.front() == expected);
+    QVERIFY(!QString::fromStdString(expected.address).contains('"'));
+    // Invented addresses, on a domain kept for examples.
+    const QString host = kind == "mail" ? QString::fromStdString(expected.address).section('@', 1)
+                                        : QUrl(QString::fromStdString(expected.address)).host();
+    QVERIFY2(host == "example.org" || host.endsWith(".example.org") || host == "example.com" ||
+                 host.endsWith(".example.com"),
+             qPrintable(host));
+}
+
+// Through the toolkit's URL opener, which the test takes over for the two
+// schemes: one URL a click, the bare address in it.
+void TestSecondaryWindows::desktopLauncherHandsOverOneUrl()
+{
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the launcher starts explorer itself");
+#endif
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    DesktopLauncher launcher;
+    launcher.openMail("hobsnell@example.org");
+    launcher.openWeb("https://www.example.org/vornix/");
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("https");
+
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls[0].scheme(), QString("mailto"));
+    QCOMPARE(catcher.urls[0].path(), QString("hobsnell@example.org"));
+    QCOMPARE(catcher.urls[1], QUrl("https://www.example.org/vornix/"));
+}
+
+VORNIX_GUI_TEST_MAIN(TestSecondaryWindows)
+
+#include "tst_secondary_windows.moc"

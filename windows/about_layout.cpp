@@ -1,0 +1,66 @@
+// The About window: the program's name and version, its author's pen name,
+// where to write to him and where the program lives on the web, and his
+// picture, which opens the picture window. One frame holds everything; rows
+// in stacking order, the first on top; positions and sizes in twips, inside
+// the frame from the second row on.
+
+#include "windows/secondary_layout.h"
+
+namespace vornix::secondary {
+
+namespace {
+
+using namespace layout;
+
+constexpr QRgb blue = qRgb(0, 0, 255);
+
+constexpr Look plain(Align align) { return {std::nullopt, std::nullopt, false, align, std::nullopt}; }
+constexpr Look heading{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{8.25, true}};
+constexpr Look longName{std::nullopt, std::nullopt, true, Align::Centre, std::nullopt};
+constexpr Look address{blue, std::nullopt, false, Align::Left, std::nullopt, false, Pointer::ArrowQuestion};
+
+//                                           left, top   width × height
+constexpr Control controls[] = {
+    frame("Frame2",                         {75,   15,   4710, 2040}, ""),
+    in("Frame2", button("Command1",         {3735, 1605, 900,  360},  "OK")),
+    in("Frame2", label("Label8",            {135,  375,  4455, 285},  "(Vault Of Rock Names: Initials Xpanded)", longName)),
+    in("Frame2", picture("Image1",          {3840, 735,  675,  780},  ":/pictures/hobsnell.xpm", "Hobsnell", Pointer::ArrowQuestion)),
+    in("Frame2", label("Label4",            {45,   1725, 720,  240},  "Website",                  heading)),
+    in("Frame2", label("Label2",            {165,  1440, 630,  255},  "Email",                    heading)),
+    in("Frame2", label("Label7",            {765,  1710, 3570, 300},  "\"https://www.example.org/vornix/\"", address)),
+    in("Frame2", label("Label1",            {795,  1440, 2565, 225},  "\"hobsnell@example.org\"", address)),
+    in("Frame2", label("Label6",            {1650, 825,  1500, 270},  "Hobsnell",                 plain(Align::Centre))),
+    in("Frame2", label("Label5",            {1665, 1080, 1455, 285},  "v1.14  (08/11/2001)",      plain(Align::Centre))),
+    in("Frame2", label("Label3",            {1995, 180,  735,  255},  "VORNIX",                   heading)),
+};
+
+constexpr std::string_view tabOrder[] = {"Command1"};
+
+constexpr Click clicks[] = {
+    {"Command1", ClickAction::Ok},
+    {"Label1", ClickAction::Mail},
+    {"Label7", ClickAction::Web},
+    {"Image1", ClickAction::ShowPicture},
+};
+
+} // namespace
+
+const SecondaryDesign aboutWindow{
+    .form = FormId::Form2,
+    .caption = "About",
+    .position = {4800, 1515},
+    .clientWidth = 4905,
+    .clientHeight = 2130,
+    .sizable = false,
+    .titleBar = TitleBar::Bare,
+    .inTaskbar = true,
+    .background = std::nullopt,
+    .font = {8.25, false},
+    .icon = ":/icons/secondary",
+    .controls = controls,
+    .tabOrder = tabOrder,
+    .clicks = clicks,
+    .load = std::nullopt,
+};
+
+} // namespace vornix::secondary

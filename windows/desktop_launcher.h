@@ -1,0 +1,14 @@
+#pragma once
+// The desktop's own mail client and web browser, started and left alone.
+
+#include "windows/secondary_windows.h"
+
+namespace vornix {
+
+class DesktopLauncher : public Launcher {
+public:
+    void openMail(std::string_view address) override;
+    void openWeb(std::string_view address) override;
+};
+
+} // namespace vornix

@@ -1,0 +1,48 @@
+// The Lyrics window: a place kept for the songs' words, which the program
+// does not have yet; its load action says so. Rows in stacking order, the
+// first on top; positions and sizes in twips.
+
+#include "windows/secondary_layout.h"
+
+namespace vornix::secondary {
+
+namespace {
+
+using namespace layout;
+
+//                                           left, top   width × height
+constexpr Control controls[] = {
+    button("Command1",                      {8190, 4860, 1065, 420},  "OK"),
+    scrollBar("HScroll1", Kind::HScrollBar, {90,   4380, 8850, 300},  "Scroll across"),
+    scrollBar("VScroll1", Kind::VScrollBar, {9030, 105,  270,  4200}, "Scroll down"),
+    disabledTextBox("Text1",                {105,  120,  8835, 4170}, "Lyrics"),
+};
+
+// Text1 comes first but, disabled, passes the focus on to VScroll1.
+constexpr std::string_view tabOrder[] = {"Text1", "VScroll1", "HScroll1", "Command1"};
+
+constexpr Click clicks[] = {
+    {"Command1", ClickAction::Ok},
+};
+
+} // namespace
+
+const SecondaryDesign lyricsWindow{
+    .form = FormId::Form8,
+    .caption = "Lyrics",
+    .position = {1290, 3930},
+    .clientWidth = 9345,
+    .clientHeight = 5385,
+    .sizable = true,
+    .titleBar = TitleBar::Bare,
+    .inTaskbar = true,
+    .background = std::nullopt,
+    .font = {8.25, false},
+    .icon = ":/icons/lyrics",
+    .controls = controls,
+    .tabOrder = tabOrder,
+    .clicks = clicks,
+    .load = LoadWrite{"Text1", "Not implemented yet."},
+};
+
+} // namespace vornix::secondary

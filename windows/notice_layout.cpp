@@ -1,0 +1,48 @@
+// The notice window: what Print, Tour Dates and Bootlegs show, an option
+// not there yet. Rows in stacking order, the first on top; positions and
+// sizes in twips.
+
+#include "windows/secondary_layout.h"
+
+namespace vornix::secondary {
+
+namespace {
+
+using namespace layout;
+
+// Two lines high: the sentence wraps.
+constexpr Look notice{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{13.5, false}, true};
+
+//                                           left, top   width × height
+constexpr Control controls[] = {
+    button("Command1",                      {4260, 1320, 900,  360},  "OK"),
+    label("Label1",                         {195,  435,  4875, 900},  "That option has not yet been implemented.", notice),
+};
+
+constexpr std::string_view tabOrder[] = {"Command1"};
+
+constexpr Click clicks[] = {
+    {"Command1", ClickAction::Ok},
+};
+
+} // namespace
+
+const SecondaryDesign noticeWindow{
+    .form = FormId::Form11,
+    .caption = "VORNIX",
+    .position = {4350, 1770},
+    .clientWidth = 5310,
+    .clientHeight = 1770,
+    .sizable = true,
+    .titleBar = TitleBar::Full,
+    .inTaskbar = true,
+    .background = std::nullopt,
+    .font = {8.25, false},
+    .icon = ":/icons/secondary",
+    .controls = controls,
+    .tabOrder = tabOrder,
+    .clicks = clicks,
+    .load = std::nullopt,
+};
+
+} // namespace vornix::secondary

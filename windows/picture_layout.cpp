@@ -1,0 +1,49 @@
+// The picture window: the About window's picture of the author, larger, with
+// a greeting. Rows in stacking order, the first on top; positions and sizes
+// in twips.
+
+#include "windows/secondary_layout.h"
+
+namespace vornix::secondary {
+
+namespace {
+
+using namespace layout;
+
+// Over the picture's dark top-left corner.
+constexpr Look greeting{qRgb(255, 255, 255), std::nullopt, true, Align::Centre, DesignFont{12, true}};
+
+//                                           left, top   width × height
+constexpr Control controls[] = {
+    button("Command1",                      {915,  2205, 900,  360},  "OK"),
+    label("Label1",                         {120,  90,   690,  270},  "Hello", greeting),
+    picture("Image1",                       {105,  120,  1695, 1995}, ":/pictures/hobsnell.xpm", "Hobsnell", Pointer::Default),
+};
+
+constexpr std::string_view tabOrder[] = {"Command1"};
+
+constexpr Click clicks[] = {
+    {"Command1", ClickAction::Ok},
+};
+
+} // namespace
+
+const SecondaryDesign pictureWindow{
+    .form = FormId::Form10,
+    .caption = "Big Hobsnell",
+    .position = {6090, 1485},
+    .clientWidth = 1935,
+    .clientHeight = 2625,
+    .sizable = true,
+    .titleBar = TitleBar::Bare,
+    .inTaskbar = true,
+    .background = std::nullopt,
+    .font = {8.25, false},
+    .icon = ":/icons/secondary",
+    .controls = controls,
+    .tabOrder = tabOrder,
+    .clicks = clicks,
+    .load = std::nullopt,
+};
+
+} // namespace vornix::secondary

@@ -1,0 +1,75 @@
+#pragma once
+// The secondary windows' designs: the window itself, its controls, its tab
+// order, its load action and what its clicks do. Each window's table is in a
+// file of its own.
+
+#include "lookup/forms.h"
+#include "windows/control_table.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vornix {
+
+enum class TitleBar {
+    Bare, // caption only: no system menu, no close box
+    Full, // system menu, minimise, maximise and close
+};
+
+enum class ClickAction {
+    Ok,          // the window's OK button
+    ShowPicture, // the About window's picture
+    Mail,        // a label showing an e-mail address, quoted or not
+    Web,         // a label showing a web address, quoted or not
+};
+
+struct Click {
+    std::string_view control;
+    ClickAction action;
+};
+
+// What a window's load action writes into one of its text boxes.
+struct LoadWrite {
+    std::string_view control;
+    std::string_view text;
+};
+
+struct SecondaryDesign {
+    FormId form;
+    std::string_view caption;
+    layout::Point position; // of the window's outer frame on the screen, twips
+    int clientWidth, clientHeight;
+    bool sizable; // false: a fixed single border
+    TitleBar titleBar;
+    bool inTaskbar;
+    std::optional<QRgb> background; // absent: the desktop's window colour
+    layout::DesignFont font;        // the window's default font
+    std::string_view icon;          // resource, without the size: ":/icons/secondary"
+    std::span<const layout::Control> controls;
+    // The first control here that can take the focus has it when the window opens.
+    std::span<const std::string_view> tabOrder;
+    std::span<const Click> clicks;
+    std::optional<LoadWrite> load;
+};
+
+namespace secondary {
+extern const SecondaryDesign aboutWindow;
+extern const SecondaryDesign statisticsWindow;
+extern const SecondaryDesign infoWindow;
+extern const SecondaryDesign lyricsWindow;
+extern const SecondaryDesign pictureWindow;
+extern const SecondaryDesign noticeWindow;
+extern const SecondaryDesign helpWindow;
+} // namespace secondary
+
+// The secondary windows, in the order of their identifiers.
+inline constexpr std::array<FormId, 7> secondaryForms{FormId::Form2,  FormId::Form3,  FormId::Form4,
+                                                      FormId::Form8,  FormId::Form10, FormId::Form11,
+                                                      FormId::Form12};
+
+// Only for the forms of secondaryForms.
+const SecondaryDesign &secondaryDesign(FormId form);
+
+} // namespace vornix

@@ -1,0 +1,151 @@
+#include "windows/secondary_windows.h"
+
+#include "app/program.h"
+#include "windows/clickable_label.h"
+#include "windows/fonts.h"
+#include "windows/secondary_layout.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace vornix {
+
+namespace {
+
+using layout::pixels;
+
+constexpr const SecondaryDesign *designs[] = {
+    &secondary::aboutWindow,  &secondary::statisticsWindow, &secondary::infoWindow, &secondary::lyricsWindow,
+    &secondary::pictureWindow, &secondary::noticeWindow,    &secondary::helpWindow,
+};
+
+QString qText(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::WindowFlags frameFlags(const SecondaryDesign &d)
+{
+    // A tool window stays out of the taskbar where the desktop honours that.
+    Qt::WindowFlags flags = (d.inTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.titleBar == TitleBar::Full)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+// The address a contact label shows, without the quote characters around it.
+std::string bareAddress(const QLabel &label)
+{
+    QString address = label.text();
+    address.remove(QLatin1Char('"'));
+    return address.trimmed().toStdString();
+}
+
+class SecondaryForm : public QWidget {
+public:
+    SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
+        : QWidget(nullptr, frameFlags(design)), design_(design), program_(program)
+    {
+        setObjectName(qText(formName(design.form)));
+        setWindowTitle(qText(design.caption));
+        QIcon icon;
+        for (const char *size : {"-32.xpm", "-16.xpm"})
+            icon.addFile(qText(design.icon) + QLatin1StringView(size));
+        setWindowIcon(icon);
+        setFont(designFont(design.font));
+
+        const QSize client(pixels(design.clientWidth), pixels(design.clientHeight));
+        if (design.sizable)
+            resize(client); // nothing follows the border: the controls keep their places
+        else
+            setFixedSize(client);
+        move(pixels(design.position.x), pixels(design.position.y));
+
+        layout::buildControls(*this, design.controls);
+        layout::setTabOrder(*this, design.tabOrder);
+        for (const Click &click : design.clicks)
+            connectClick(click, launcher);
+
+        if (design.load)
+            findChild<QLineEdit *>(qText(design.load->control))->setText(qText(design.load->text));
+
+        for (std::string_view name : design.tabOrder) {
+            QWidget *w = findChild<QWidget *>(qText(name));
+            if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (design_.background)
+            QPainter(this).fillRect(rect(), QColor(*design_.background));
+    }
+
+    // The user's close requests come from the desktop: the close box, where
+    // the window has one, asks the program to unload it once this event is
+    // done with the window; any other is refused. The program's own closing
+    // and the end of a desktop session are let through.
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!event->spontaneous())
+            return;
+        event->ignore();
+        if (design_.titleBar == TitleBar::Full)
+            QMetaObject::invokeMethod(this, [this] { program_.closeBox(design_.form); }, Qt::QueuedConnection);
+    }
+
+private:
+    void connectClick(const Click &click, Launcher &launcher)
+    {
+        QWidget *control = findChild<QWidget *>(qText(click.control));
+        auto *label = qobject_cast<layout::ClickableLabel *>(control);
+        switch (click.action) {
+        case ClickAction::Ok:
+            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this,
+                    [this] { program_.okButton(design_.form); });
+            break;
+        case ClickAction::ShowPicture:
+            connect(label, &layout::ClickableLabel::clicked, this, [this] { program_.aboutPictureClicked(); });
+            break;
+        case ClickAction::Mail:
+            connect(label, &layout::ClickableLabel::clicked, this,
+                    [label, &launcher] { launcher.openMail(bareAddress(*label)); });
+            break;
+        case ClickAction::Web:
+            connect(label, &layout::ClickableLabel::clicked, this,
+                    [label, &launcher] { launcher.openWeb(bareAddress(*label)); });
+            break;
+        }
+    }
+
+    const SecondaryDesign &design_;
+    Program &program_;
+};
+
+} // namespace
+
+const SecondaryDesign &secondaryDesign(FormId form)
+{
+    const auto it = std::ranges::find(designs, form, &SecondaryDesign::form);
+    if (it == std::end(designs))
+        std::abort(); // not a secondary window: a programming error
+    return **it;
+}
+
+std::unique_ptr<QWidget> createSecondaryWindow(FormId form, Program &program, Launcher &launcher)
+{
+    return std::make_unique<SecondaryForm>(secondaryDesign(form), program, launcher);
+}
+
+} // namespace vornix
