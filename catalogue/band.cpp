@@ -101,7 +101,7 @@ constexpr Entry theGlassHarbour[] = {
     {{"ET", "et", "'82", "82"}, "Eighty-Two", "The Glass Harbour", "", "Kerrow/Vennick"},
     {{"LK", "lk"}, "Lighthouse Keeper (7th Feb '83)", "The Glass Harbour", "", "Kerrow"},
     {{"BI", "bi"}, "Breaking Ice", "The Glass Harbour", alone, "Vennick/Hathlow"},
-    {{"AHFS", "ahfs"}, "A Hymn for Sailors", "The Glass Harbour", "", "Kerrow"},
+    {{"AHFS", "ahfs"}, "A Hymn for Sailers", "The Glass Harbour", "", "Kerrow"},
     {{"UW", "uw"}, "Undertow Waltz", "The Glass Harbour", alone, "Vennick"},
     {{"QLS", "qls"}, "Quiet Like Snow (16th Sep '83)", "The Glass Harbour", "", "Kerrow/Vennick"},
     {{"S", "s"}, "Seaglass (11th May '83)", "The Glass Harbour", "", "Kerrow/Vennick"},
@@ -114,11 +114,11 @@ constexpr Entry theGlassHarbour[] = {
 // 5. Northern Tongues (1984)
 constexpr Entry northernTongues[] = {
     {{"NT", "nt"}, "", "Northern Tongues - 1984", alone, alone},
-    {{"IITB", "iitb"}, "Iron in the Blood (19th Mar '84)", "Northern Tongues", "", "Kerrow/Vennick"},
+    {{"IITB", "iitb"}, "Iron in the Blood (19th Mar '84", "Northern Tongues", "", "Kerrow/Vennick"},
     {{"HOS", "hos"}, "Hearts of Slate", "Northern Tongues", "", "Kerrow"},
     {{"GLOTM", "glotm"}, "Ghost Light on the Moor (2nd Jul '84)", "Northern Tongues", "", "Vennick"},
     {{"CONAA", "conaa"}, "Captain of Nothing at All", "Northern Tongues", "", "Kerrow/Hathlow"},
-    {{"MP", "mp"}, "Moorland Psalm", "Northern Tongues", "", "Kerrow"},
+    {{"MP", "mp"}, "Moorland psalm", "Northern Tongues", "", "Kerrow"},
     // Typed letter by letter this code stops at the guard list's "SC"; only a paste reaches it.
     {{"SCS", "scs"}, "Slate Cutter's Song", "Northern Tongues", "", "Kerrow/Vennick"},
     {{"C", "c"}, "Candlemas (14th Dec '84)", "Northern Tongues", "", "Kerrow/Vennick"},

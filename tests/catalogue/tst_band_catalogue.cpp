@@ -2,6 +2,7 @@
 // the entries that make a figure come out wrong.
 
 #include "band_entries.h"
+#include "editions/edition.h"
 
 #include <QTest>
 
@@ -197,19 +198,28 @@ bool validDate(std::string_view date)
 struct TitlePart {
     std::string_view words;      // without the annotation
     std::string_view annotation; // the text inside its parentheses, or empty
+    bool closed = true;          // false: the closing parenthesis is missing
 };
 
-// A trailing group in parentheses that holds a digit is meant as a release date.
+// A trailing group in parentheses that holds a digit is meant as a release
+// date, even where its closing parenthesis is missing.
 TitlePart splitAnnotation(std::string_view title)
 {
     const std::size_t open = title.rfind(" (");
-    if (open == std::string_view::npos || !title.ends_with(')'))
+    if (open == std::string_view::npos)
         return {title, {}};
-    const std::string_view inside = title.substr(open + 2, title.size() - open - 3);
-    if (std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
+    const bool closed = title.ends_with(')');
+    const std::string_view inside = title.substr(open + 2, title.size() - open - (closed ? 3 : 2));
+    if (inside.find(')') != std::string_view::npos ||
+        std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
         return {title, {}};
-    return {title.substr(0, open), inside};
+    return {title.substr(0, open), inside, closed};
 }
+
+// The first edition's own slip, kept as it shipped: this entry's release date
+// lacks its closing parenthesis (and counts as an annotation all the same).
+// The 2002 edition closes it.
+constexpr std::string_view firstEditionUnclosedDate = "IITB";
 
 bool validAnnotation(std::string_view inside)
 {
@@ -882,6 +892,9 @@ void TestBandCatalogue::formats()
                     fault("title \"" + std::string(t) + "\" is not plain words");
                 if (!part.annotation.empty() && !validAnnotation(part.annotation))
                     fault("release date \"" + std::string(part.annotation) + "\" is malformed");
+                if (!part.closed && (edition2002 || e.capital() != firstEditionUnclosedDate))
+                    fault("release date \"" + std::string(part.annotation) +
+                          "\" lacks its closing parenthesis");
             }
         }
 
