@@ -37,6 +37,7 @@ std::vector<Expected> designOf(FormId form)
 {
     const int quitTop = form == FormId::Form1 ? 103 : 104;
     const int codeLeft = form == FormId::Form9 ? 95 : 94;
+    const int codeTop = form == FormId::Form1 && edition2002 ? 102 : 103;
     std::vector<Expected> rows{
         {"txtAuthor", {330, 57, 119, 25}, yellow, black, Qt::AlignHCenter, "Author(s)"},
         {"txtTime", {330, 17, 117, 25}, yellow, black, Qt::AlignHCenter, "Time"},
@@ -44,7 +45,7 @@ std::vector<Expected> designOf(FormId form)
         {"Command3", {332, 104, 116, 25}, standard, standard, {}, "Clear"},
         {"Command2", {8, quitTop, 77, 25}, standard, standard, {}, "Quit"},
         {"txtTitle", {5, 18, 318, 24}, yellow, black, Qt::AlignLeft, "Song title"},
-        {"txtCode", {codeLeft, 103, 232, 25}, standard, standard, Qt::AlignHCenter, "Code"},
+        {"txtCode", {codeLeft, codeTop, 232, 25}, standard, standard, Qt::AlignHCenter, "Code"},
         {"Line1", {-1, 0, 454, 1}, white, transparent, {}, ""},
         {"Label5", {328, 4, 59, 18}, black, standard, Qt::AlignLeft, "Time"},
         {"Label4", {329, 45, 94, 17}, standard, standard, Qt::AlignLeft, "Author(s)"},
