@@ -167,14 +167,19 @@ void TestCatalogueLayout::frame()
     QCOMPARE(w->windowType(), Qt::Tool); // stays out of the taskbar
     QVERIFY(w->testAttribute(Qt::WA_QuitOnClose));
 
-    const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
-    QCOMPARE(icon.size(), QSize(32, 32));
+    // The first edition's icon has 32 x 32 pixels in 16 colours, the 2002
+    // edition's 16 x 16 in more than 16 of a 256-colour palette.
+    const QSize side = edition2002 ? QSize(16, 16) : QSize(32, 32);
+    QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{side});
+    const QImage icon = w->windowIcon().pixmap(side).toImage();
+    QCOMPARE(icon.size(), side);
     std::set<QRgb> colours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < side.height(); ++y)
+        for (int x = 0; x < side.width(); ++x)
             if (qAlpha(icon.pixel(x, y)) == 255)
                 colours.insert(icon.pixel(x, y));
-    QVERIFY(colours.size() > 2 && colours.size() <= 16);
+    const std::size_t most = edition2002 ? 256 : 16, fewest = edition2002 ? 17 : 3;
+    QVERIFY2(colours.size() >= fewest && colours.size() <= most, QByteArray::number(qulonglong(colours.size())));
 
     // Nothing on the surface but the designed controls.
     QStringList designed, built;
