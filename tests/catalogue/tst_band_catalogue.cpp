@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <regex>
 #include <set>
 
@@ -489,8 +488,9 @@ void TestBandCatalogue::codesOfEachEntry()
 
 void TestBandCatalogue::capitalCodeLengths()
 {
-    const std::map<std::size_t, int> wanted{{1, 12}, {2, 36}, {3, edition2002 ? 36 : 35}, {4, 46}, {5, 20}, {6, 9},
-                                            {7, 4},  {8, 4},  {9, 5},  {10, 3}, {11, 2}, {12, 2}};
+    const std::map<std::size_t, int> wanted{
+        {1, 12}, {2, 36}, {3, edition2002 ? 36 : 35}, {4, 46}, {5, 20}, {6, 9},
+        {7, 4},  {8, 4},  {9, 5},                     {10, 3}, {11, 2}, {12, 2}};
     std::vector<std::string> faults;
     for (std::size_t length = 1; length <= 13; ++length) {
         const Entries sized =
@@ -822,25 +822,24 @@ struct TextCount {
     bool (*pick)(const PlacedEntry &);
 };
 
-const bool e2 = edition2002;
 const TextCount textCountRows[] = {
-    {"entries writing all four fields", e2 ? 163 : 159,
+    {"entries writing all four fields", edition2002 ? 163 : 159,
      [](const PlacedEntry &e) {
          return std::ranges::all_of(allFields, [&](Field f) { return e.entry->write(f).has_value(); });
      }},
-    {"entries showing a text in all four fields", e2 ? 92 : 39,
+    {"entries showing a text in all four fields", edition2002 ? 92 : 39,
      [](const PlacedEntry &e) {
          return std::ranges::all_of(allFields, [&](Field f) { return isValue(e.entry->write(f)); });
      }},
-    {"titles", e2 ? 170 : 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
-    {"titles with a release date", e2 ? 47 : 46, hasReleaseDate},
+    {"titles", edition2002 ? 170 : 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
+    {"titles with a release date", edition2002 ? 47 : 46, hasReleaseDate},
     {"multi-title entries", 9, isMultiTitle},
     {"entries naming several albums", 10,
      [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }},
     {"albums written empty", 2, [](const PlacedEntry &e) { return isEmpty(e.entry->album); }},
-    {"playing times", e2 ? 93 : 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
-    {"times written empty", e2 ? 71 : 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
-    {"times left alone", e2 ? 15 : 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
+    {"playing times", edition2002 ? 93 : 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
+    {"times written empty", edition2002 ? 71 : 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
+    {"times left alone", edition2002 ? 15 : 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
     {"credits", 163, [](const PlacedEntry &e) { return isValue(e.entry->author); }},
     {"whole-band credits", 25,
      [](const PlacedEntry &e) { return textOf(e.entry->author) == band; }},

@@ -93,7 +93,7 @@ const Dump &of2002()
     return dump;
 }
 
-// The rules of `from` that `other` lacks, and those both have but with other actions.
+// The rules of `from` that `other` lacks.
 std::vector<const Rule *> missingFrom(const Dump &from, const Dump &other)
 {
     std::vector<const Rule *> missing;
@@ -103,6 +103,7 @@ std::vector<const Rule *> missingFrom(const Dump &from, const Dump &other)
     return missing;
 }
 
+// The rules both dumps hold, first edition's and 2002 edition's, where their actions differ.
 std::vector<std::pair<const Rule *, const Rule *>> changed()
 {
     std::vector<std::pair<const Rule *, const Rule *>> pairs;
