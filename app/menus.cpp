@@ -1,5 +1,8 @@
 #include "app/menus.h"
 
+#include "catalogue/tables.h"
+#include "editions/edition.h"
+
 #include <cstdlib>
 
 namespace vornix {
@@ -42,7 +45,8 @@ constexpr MenuCell show(F form) { return {true, true, {Command::Kind::Show, F::F
 constexpr MenuCell hideShow(F hidden, F shown) { return {true, true, {Command::Kind::Switch, hidden, shown}}; }
 constexpr MenuCell disabled(MenuCell cell) { return {true, false, cell.command}; }
 
-// One row an item, one column a window: Form1, Form5, Form6, Form7, Form9.
+// The first edition's menus: one row an item, one column a window: Form1,
+// Form5, Form6, Form7, Form9.
 constexpr std::array<F, 5> columns{F::Form1, F::Form5, F::Form6, F::Form7, F::Form9};
 constexpr MenuCell cells[menuItemCount][5] = {
     /* Print          */ {show(F::Form11), nothing, nothing, nothing, nothing},
@@ -60,6 +64,22 @@ constexpr MenuCell cells[menuItemCount][5] = {
     /* About          */ {show(F::Form2), show(F::Form2), show(F::Form2), show(F::Form2), show(F::Form2)},
 };
 
+// The 2002 edition keeps every item. Those that led to the windows it lacks
+// cannot be chosen, and Help > Help shows the Help window from every
+// catalogue window.
+constexpr MenuCell in2002(MenuItem item, MenuCell first)
+{
+    switch (item) {
+    case MenuItem::Print:
+    case MenuItem::Lyrics:
+    case MenuItem::TourDates:
+    case MenuItem::Bootlegs:
+    case MenuItem::Collaborations: return {first.present, false, {}};
+    case MenuItem::HelpMe: return show(F::Form12);
+    default: return first;
+    }
+}
+
 // Each window's own item in the Artists menu.
 constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem::Kesto,
                                       MenuItem::Collaborations, MenuItem::TheDolvane};
@@ -67,10 +87,10 @@ constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem:
 int column(F window)
 {
     for (int i = 0; i < int(columns.size()); ++i) {
-        if (columns[i] == window)
+        if (columns[i] == window && isCatalogueForm(window))
             return i;
     }
-    std::abort(); // only catalogue windows have menus
+    std::abort(); // only the edition's catalogue windows have menus
 }
 
 } // namespace
@@ -79,7 +99,8 @@ std::span<const MenuDesign> menuBar() { return menus; }
 
 MenuCell menuCell(FormId window, MenuItem item)
 {
-    return cells[static_cast<int>(item)][column(window)];
+    const MenuCell designed = cells[static_cast<int>(item)][column(window)];
+    return edition2002 ? in2002(item, designed) : designed;
 }
 
 bool isChecked(FormId window, MenuItem item) { return checkedItems[column(window)] == item; }

@@ -4,13 +4,6 @@
 
 namespace vornix {
 
-namespace {
-// Form12, the Help window, is left out: it outlives the quit sequence.
-constexpr FormId quitOrder[] = {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4,
-                                FormId::Form5, FormId::Form6, FormId::Form7, FormId::Form8,
-                                FormId::Form9, FormId::Form10, FormId::Form11};
-} // namespace
-
 bool hasCloseBox(FormId window)
 {
     return isCatalogueForm(window) || window == FormId::Form11 || window == FormId::Form12;
@@ -34,10 +27,14 @@ void Program::choose(FormId window, MenuItem item)
     }
 }
 
+// Every window of the edition in identifier order, but the Help window
+// Form12, which outlives the sequence.
 void Program::quitSequence()
 {
-    for (FormId form : quitOrder)
-        windows_.unload(form);
+    for (FormId form : editionForms) {
+        if (form != FormId::Form12)
+            windows_.unload(form);
+    }
 }
 
 // A catalogue window's close box runs the quit sequence: closing the current
@@ -59,6 +56,7 @@ void Program::okButton(FormId window)
         windows_.show(FormId::Form2);
 }
 
+#if !VORNIX_EDITION_2002
 void Program::aboutPictureClicked()
 {
     windows_.hide(FormId::Form2);
@@ -66,5 +64,6 @@ void Program::aboutPictureClicked()
 }
 
 void Program::infoRequested() { windows_.show(FormId::Form4); }
+#endif
 
 } // namespace vornix

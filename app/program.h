@@ -1,7 +1,7 @@
 #pragma once
 // What the user's commands do to the window set: menu items, Quit, close
-// boxes, OK buttons, the About window's picture and the guard list's request
-// for the Info window.
+// boxes, OK buttons, and in the first edition the About window's picture and
+// the guard list's request for the Info window.
 
 #include "app/menus.h"
 #include "app/window_set.h"
@@ -20,8 +20,10 @@ public:
     void quitSequence();
     void closeBox(FormId window);
     void okButton(FormId window);
+#if !VORNIX_EDITION_2002
     void aboutPictureClicked();
     void infoRequested();
+#endif
 
 private:
     WindowSet windows_;

@@ -3,12 +3,24 @@
 // operations that change it. The desktop layer carries out what this model
 // decides; the model alone says when the program ends.
 
+#include "editions/edition.h"
 #include "lookup/forms.h"
 
 #include <array>
 #include <optional>
 
 namespace vornix {
+
+// The edition's windows, in identifier order. The 2002 edition lacks the
+// Info, collaborations, Lyrics, picture and notice windows; their
+// identifiers name nothing there.
+#if VORNIX_EDITION_2002
+inline constexpr std::array<FormId, 7> editionForms{FormId::Form1, FormId::Form2, FormId::Form3,
+                                                    FormId::Form5, FormId::Form6, FormId::Form9,
+                                                    FormId::Form12};
+#else
+inline constexpr std::array<FormId, 12> editionForms = allForms;
+#endif
 
 enum class WindowState { NotLoaded, Shown, Hidden };
 

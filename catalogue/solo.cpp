@@ -1,5 +1,6 @@
 // The members' own records: three performer groups, each with its albums in
-// order of year, then recordings outside those albums.
+// order of year, then recordings outside those albums. The 2002 edition adds
+// one record between the first two groups.
 
 #include "catalogue/catalogues.h"
 
@@ -80,6 +81,13 @@ constexpr Entry wireOrchard[] = {
     {{"MHT", "mht"}, "Morning Has Teeth", "Wire Orchard - 1995", "", ""},
     {{"GBC", "gbc"}, "Gone By Candlemas", "Wire Orchard - 1995", "", ""},
 };
+
+#if VORNIX_EDITION_2002
+// Kerrow and Vennick: Duets At The Harbour Inn (1997), dated to the day.
+constexpr Entry duetsAtTheHarbourInn[] = {
+    {{"DATHI", "dathi"}, "", "Duets At The Harbour Inn - 14 Jun '97", "", "Kerrow / Vennick"},
+};
+#endif
 
 // Vennick: Open Tuning (1986).
 constexpr Entry openTuning[] = {
@@ -205,6 +213,9 @@ constexpr Entry outsideTheAlbums[] = {
 
 constexpr Section sections[] = {
     {quietEngines},   {paperMoths},      {glasswork},      {wireOrchard},  // Kerrow
+#if VORNIX_EDITION_2002
+    {duetsAtTheHarbourInn},                                                // Kerrow and Vennick
+#endif
     {openTuning},     {steelAndCedar},   {copperLine},                     // Vennick
     {lowRoadParade},  {slowTideLetters}, {saltmarshRadio}, {wreckersMoon}, // Hathlow
     {outsideTheAlbums},

@@ -23,27 +23,34 @@ constexpr std::array<SpecialRule, N + 1> filterWordsThen(SpecialRule last)
 
 const LookupTable &lookupTable(FormId form)
 {
+#if VORNIX_EDITION_2002
+    // The band and solo windows answer with their catalogues alone.
+    static const LookupTable band{{}, catalogue::band(), std::nullopt};
+    static const LookupTable solo{{}, catalogue::solo(), std::nullopt};
+#else
     static const SpecialRule bandSpecials[] = {
         special::guardList(catalogue::bandGuardCodes()),
         special::bandFilterWord,
         special::filterWords[0],
     };
     static const auto soloSpecials = filterWordsThen<10>(catalogue::bandGuestSong().rule());
-    static const auto precursorSpecials = filterWordsThen<10>(special::authorCode);
-
     static const LookupTable band{bandSpecials, catalogue::band(), std::nullopt};
     static const LookupTable solo{soloSpecials, catalogue::solo(), std::nullopt};
-    static const LookupTable precursor{precursorSpecials, catalogue::precursor(), std::nullopt};
     static const LookupTable collaborations{{}, {}, "Not implemented yet"};
+#endif
+    static const auto precursorSpecials = filterWordsThen<10>(special::authorCode);
+    static const LookupTable precursor{precursorSpecials, catalogue::precursor(), std::nullopt};
     static const LookupTable laterGroup{special::filterWords, catalogue::laterGroup(), std::nullopt};
 
     switch (form) {
     case FormId::Form1: return band;
     case FormId::Form5: return solo;
     case FormId::Form6: return precursor;
+#if !VORNIX_EDITION_2002
     case FormId::Form7: return collaborations;
+#endif
     case FormId::Form9: return laterGroup;
-    default: std::abort(); // not a catalogue window: a programming error
+    default: std::abort(); // not a catalogue window of this edition: a programming error
     }
 }
 

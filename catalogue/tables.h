@@ -1,6 +1,7 @@
 #pragma once
 // Each catalogue window's lookup table: its special codes, then its catalogue.
 
+#include "editions/edition.h"
 #include "lookup/forms.h"
 #include "lookup/lookup_table.h"
 
@@ -8,9 +9,15 @@
 
 namespace vornix {
 
-// The catalogue windows, in the order the dumps and tests walk them.
+// The catalogue windows, in the order the dumps and tests walk them. The
+// 2002 edition has no collaborations window.
+#if VORNIX_EDITION_2002
+inline constexpr std::array<FormId, 4> catalogueForms{FormId::Form1, FormId::Form5, FormId::Form6,
+                                                      FormId::Form9};
+#else
 inline constexpr std::array<FormId, 5> catalogueForms{FormId::Form1, FormId::Form5, FormId::Form6,
                                                       FormId::Form7, FormId::Form9};
+#endif
 
 constexpr bool isCatalogueForm(FormId id)
 {

@@ -3,6 +3,8 @@
 
 #include "windows/catalogue_layout.h"
 
+#include "editions/edition.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -43,22 +45,29 @@ constexpr Control soloBanner[] = {
 constexpr Control precursorBanner[] = {
     label("Label6", {5445, 1260, 750, 210},  "KESTO",          banner(qRgb(255, 0, 0), false)),
 };
+#if !VORNIX_EDITION_2002
 constexpr Control collaborationsBanner[] = {
     label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(qRgb(192, 0, 0), false)),
 };
+#endif
 constexpr Control laterGroupBanner[] = {
     label("Label6", {5370, 1260, 960, 210},  "DOLVANE",        banner(qRgb(0, 0, 128), false)),
 };
 
-//   window          caption           left, top     client  Command2 txtCode banner                Clear gives   load
-//                                                   width   top      left                          the focus     action
-constexpr std::array<CatalogueDesign, 5> designs{{
-    {FormId::Form1, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandBanner,           true,         true},
-    {FormId::Form5, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   soloBanner,           true,         false},
-    {FormId::Form6, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   precursorBanner,      false,        false},
-    {FormId::Form7, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   collaborationsBanner, true,         false},
-    {FormId::Form9, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   laterGroupBanner,     true,         false},
-}};
+// The 2002 edition's band window has its code box one pixel higher.
+constexpr int bandCodeTop = edition2002 ? 1530 : 1545;
+
+//   window          caption           left, top     client  Command2 txtCode txtCode      banner                Clear gives   load
+//                                                   width   top      left    top                                the focus     action
+constexpr CatalogueDesign designs[] = {
+    {FormId::Form1, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
+    {FormId::Form5, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
+    {FormId::Form6, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        precursorBanner,      false,        false},
+#if !VORNIX_EDITION_2002
+    {FormId::Form7, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},
+#endif
+    {FormId::Form9, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   1545,        laterGroupBanner,     true,         false},
+};
 
 constexpr std::array<std::string_view, 7> tabOrder{
     "txtCode", "txtTitle", "Command2", "Command3", "txtAlbumTitle", "txtTime", "txtAuthor",
@@ -69,7 +78,7 @@ constexpr std::array<std::string_view, 7> tabOrder{
 const CatalogueDesign &catalogueDesign(FormId form)
 {
     const auto it = std::ranges::find(designs, form, &CatalogueDesign::form);
-    if (it == designs.end())
+    if (it == std::ranges::end(designs))
         std::abort(); // not a catalogue window: a programming error
     return *it;
 }
@@ -86,7 +95,7 @@ std::vector<Control> catalogueControls(const CatalogueDesign &d)
         button("Command3",       {4980,       1560, 1740, 375}, "Clear"),
         button("Command2",       {120,  d.quitTop,  1155, 375}, "Quit"),
         textBox("txtTitle",      {75,         270,  4770, 360}, "Song title",  outputBox(Align::Left)),
-        textBox("txtCode",       {d.codeLeft, 1545, 3480, 375}, "Code",        codeBox),
+        textBox("txtCode",       {d.codeLeft, d.codeTop, 3480, 375}, "Code",  codeBox),
     };
     controls.insert(controls.end(), d.banner.begin(), d.banner.end());
     controls.insert(controls.end(), {

@@ -18,6 +18,7 @@ struct CatalogueDesign {
     int clientWidth;        // twips; the height is the same for all
     int quitTop;            // Command2
     int codeLeft;           // txtCode
+    int codeTop;            // txtCode
     std::span<const layout::Control> banner;
     bool clearFocusesCode; // the Clear action's last step
     bool hasLoadAction;

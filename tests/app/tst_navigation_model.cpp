@@ -1,11 +1,13 @@
 // The window-set model explored from start-up through every reachable state,
-// with a host that records what the desktop would be told to do.
+// with a host that records what the desktop would be told to do; the menus
+// and the quit sequence of the edition under test.
 
 #include "app/program.h"
 #include "catalogue/tables.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -24,6 +26,8 @@ struct FakeHost : WindowHost {
     std::array<int, 12> instance{}; // 0: no window object
     std::array<bool, 12> visible{};
     std::array<std::string, 12> codeText;
+    std::vector<FormId> unloads;
+    int broughtToFront = 0;
     int created = 0;
     int ends = 0;
     std::vector<std::string> faults;
@@ -52,6 +56,7 @@ struct FakeHost : WindowHost {
     {
         if (!visible[at(f)])
             fault(f, "brought to the front while not shown");
+        ++broughtToFront;
     }
     void hide(FormId f) override
     {
@@ -66,12 +71,18 @@ struct FakeHost : WindowHost {
         instance[at(f)] = 0;
         visible[at(f)] = false;
         codeText[at(f)].clear();
+        unloads.push_back(f);
     }
     void endProgram() override { ++ends; }
 };
 
 struct Step {
-    enum Kind { Menu, QuitButton, CloseBox, Ok, Picture, GuardCode, Type } kind;
+    enum Kind {
+        Menu, QuitButton, CloseBox, Ok, Type,
+#if !VORNIX_EDITION_2002
+        Picture, GuardCode, // the About window's picture, the guard list
+#endif
+    } kind;
     FormId window;
     MenuItem item = MenuItem::Print;
 };
@@ -104,12 +115,14 @@ struct World {
             program.closeBox(s.window);
             break;
         case Step::Ok: program.okButton(s.window); break;
+        case Step::Type: host.codeText[at(s.window)] = "code " + std::to_string(++typed); break;
+#if !VORNIX_EDITION_2002
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
             host.codeText[at(FormId::Form1)].clear();
             program.infoRequested();
             break;
-        case Step::Type: host.codeText[at(s.window)] = "code " + std::to_string(++typed); break;
+#endif
         }
         quitRan = quitRan || quits;
         return quits;
@@ -129,8 +142,10 @@ struct World {
             }
             steps.push_back({Step::QuitButton, *current});
             steps.push_back({Step::Type, *current});
+#if !VORNIX_EDITION_2002
             if (*current == FormId::Form1)
                 steps.push_back({Step::GuardCode, *current});
+#endif
         }
         for (FormId f : allForms) {
             if (program.windows().state(f) != WindowState::Shown)
@@ -140,8 +155,10 @@ struct World {
             if (!isCatalogueForm(f))
                 steps.push_back({Step::Ok, f});
         }
+#if !VORNIX_EDITION_2002
         if (program.windows().state(FormId::Form2) == WindowState::Shown)
             steps.push_back({Step::Picture, FormId::Form2});
+#endif
         return steps;
     }
 
@@ -155,6 +172,47 @@ struct World {
         return k + (quitRan ? 'q' : '.');
     }
 };
+
+bool inEdition(FormId f) { return std::ranges::find(editionForms, f) != editionForms.end(); }
+
+// The window a step would show, if any.
+std::optional<FormId> showsWindow(const Step &s)
+{
+    switch (s.kind) {
+    case Step::Menu: {
+        const MenuCell cell = menuCell(s.window, s.item);
+        const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
+        return cell.present && cell.enabled && shows ? std::optional(cell.command.show) : std::nullopt;
+    }
+#if !VORNIX_EDITION_2002
+    case Step::Picture: return FormId::Form10;
+    case Step::GuardCode: return FormId::Form4;
+#endif
+    default: return std::nullopt;
+    }
+}
+
+// Takes the commands of the edition that load a window until none is left,
+// those of the current catalogue window before a switch to another.
+void openEveryWindow(World &w)
+{
+    auto opensNew = [&](const Step &s) {
+        const auto shown = showsWindow(s);
+        return shown && !w.program.windows().loaded(*shown);
+    };
+    auto switches = [](const Step &s) {
+        return s.kind == Step::Menu && menuCell(s.window, s.item).command.kind == Command::Kind::Switch;
+    };
+    for (;;) {
+        const std::vector<Step> steps = w.available();
+        auto next = std::ranges::find_if(steps, [&](const Step &s) { return opensNew(s) && !switches(s); });
+        if (next == steps.end())
+            next = std::ranges::find_if(steps, opensNew);
+        if (next == steps.end())
+            return;
+        w.apply(*next);
+    }
+}
 
 std::string describe(const std::vector<Step> &path)
 {
@@ -176,6 +234,11 @@ private slots:
     void artistsMatrix_data();
     void artistsMatrix();
     void quitWithHelpOpen();
+    void quitUnloadsTheEditionsWindowsInOrder();
+    void helpFromEachCatalogueWindow_data();
+    void helpFromEachCatalogueWindow();
+    void menus2002_data();
+    void menus2002();
 };
 
 void TestNavigationModel::startShowsOnlyTheBandWindow()
@@ -221,6 +284,8 @@ void TestNavigationModel::exploreEveryReachableState()
             int shownCatalogues = 0;
             bool anyLoaded = false;
             for (FormId f : allForms) {
+                if (ws.loaded(f) && !inEdition(f))
+                    QFAIL((where + std::string(formName(f)) + " is no window of this edition").c_str());
                 anyLoaded = anyLoaded || ws.loaded(f);
                 QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
                 QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
@@ -262,7 +327,10 @@ void TestNavigationModel::artistsMatrix_data()
     QTest::newRow("solo: its own item keeps it") << F::Form5 << M::Solo << F::Form5;
     QTest::newRow("solo: Tavro") << F::Form5 << M::Tavro << F::Form1;
     QTest::newRow("precursor: Kesto does nothing") << F::Form6 << M::Kesto << F::Form6;
-    QTest::newRow("collaborations: its own item goes to the band") << F::Form7 << M::Collaborations << F::Form1;
+    if (edition2002)
+        QTest::newRow("band: Collaborations cannot be chosen") << F::Form1 << M::Collaborations << F::Form1;
+    else
+        QTest::newRow("collaborations: its own item goes to the band") << F::Form7 << M::Collaborations << F::Form1;
     QTest::newRow("later group: The Dolvane does nothing") << F::Form9 << M::TheDolvane << F::Form9;
     QTest::newRow("later group: Solo") << F::Form9 << M::Solo << F::Form5;
 }
@@ -296,6 +364,117 @@ void TestNavigationModel::quitWithHelpOpen()
     w.program.okButton(FormId::Form12);
     QVERIFY(w.program.windows().ended());
     QCOMPARE(w.host.ends, 1);
+}
+
+// Every window open that the edition's commands can open, then Quit: the
+// edition's windows are unloaded in identifier order, the Help window stays
+// until it is closed.
+void TestNavigationModel::quitUnloadsTheEditionsWindowsInOrder()
+{
+    using F = FormId;
+    const std::vector<F> order =
+        edition2002 ? std::vector<F>{F::Form1, F::Form2, F::Form3, F::Form5, F::Form6, F::Form9}
+                    : std::vector<F>{F::Form1, F::Form2, F::Form3, F::Form4, F::Form5, F::Form6,
+                                     F::Form7, F::Form8, F::Form9, F::Form10, F::Form11};
+    World w;
+    openEveryWindow(w);
+    for (F f : allForms)
+        QVERIFY2(w.program.windows().loaded(f) == inEdition(f), formName(f).data());
+    const auto current = w.program.windows().currentCatalogue();
+    QVERIFY(current);
+    w.program.choose(*current, MenuItem::Quit);
+    QCOMPARE(w.host.unloads, order);
+    QVERIFY(!w.program.windows().ended());
+    QCOMPARE(w.program.windows().state(F::Form12), WindowState::Shown);
+    w.program.closeBox(F::Form12);
+    QVERIFY(w.program.windows().ended());
+    QVERIFY(w.host.faults.empty());
+}
+
+void TestNavigationModel::helpFromEachCatalogueWindow_data()
+{
+    QTest::addColumn<FormId>("window");
+    QTest::addColumn<bool>("opensHelp");
+    // The first edition's Help item works in the band window alone.
+    for (FormId f : catalogueForms)
+        QTest::newRow(formName(f).data()) << f << (edition2002 || f == FormId::Form1);
+}
+
+void TestNavigationModel::helpFromEachCatalogueWindow()
+{
+    QFETCH(FormId, window);
+    QFETCH(bool, opensHelp);
+    World w;
+    for (MenuItem item : {MenuItem::Solo, MenuItem::Kesto, MenuItem::TheDolvane, MenuItem::Collaborations})
+        if (w.program.windows().currentCatalogue() != window && menuCell(FormId::Form1, item).enabled &&
+            menuCell(FormId::Form1, item).command.show == window)
+            w.program.choose(FormId::Form1, item);
+    QCOMPARE(w.program.windows().currentCatalogue(), std::optional(window));
+
+    w.program.choose(window, MenuItem::HelpMe);
+    QCOMPARE(w.program.windows().state(FormId::Form12),
+             opensHelp ? WindowState::Shown : WindowState::NotLoaded);
+    // A second choice brings the one Help window to the front.
+    const int created = w.host.created;
+    w.program.choose(window, MenuItem::HelpMe);
+    QCOMPARE(w.host.created, created);
+    QCOMPARE(w.host.broughtToFront, opensHelp ? 1 : 0);
+    QVERIFY(w.host.faults.empty());
+}
+
+// What each item of the 2002 edition's catalogue windows does.
+void TestNavigationModel::menus2002_data()
+{
+    if (!edition2002)
+        QSKIP("the 2002 edition's menus");
+    QTest::addColumn<FormId>("window");
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("does");
+    using F = FormId;
+    using M = MenuItem;
+    const struct {
+        M item;
+        const char *band, *others;
+    } rows[] = {
+        {M::Print, "disabled", "disabled"},
+        {M::Quit, "quit sequence", "quit sequence"},
+        {M::Statistics, "show Form3", "nothing"},
+        {M::Lyrics, "disabled", "disabled"},
+        {M::TourDates, "disabled", "disabled"},
+        {M::Bootlegs, "disabled", "no such item"},
+        {M::Collaborations, "disabled", "disabled"},
+        {M::HelpMe, "show Form12", "show Form12"},
+        {M::About, "show Form2", "show Form2"},
+    };
+    for (F window : {F::Form1, F::Form5, F::Form6, F::Form9}) {
+        for (const auto &row : rows) {
+            const std::string name = std::string(formName(window)) + " item " + std::to_string(int(row.item));
+            QTest::newRow(name.c_str()) << window << row.item
+                                        << QString(window == F::Form1 ? row.band : row.others);
+        }
+    }
+}
+
+void TestNavigationModel::menus2002()
+{
+    QFETCH(FormId, window);
+    QFETCH(MenuItem, item);
+    QFETCH(QString, does);
+    const MenuCell cell = menuCell(window, item);
+    QString found;
+    if (!cell.present)
+        found = "no such item";
+    else if (!cell.enabled)
+        found = "disabled";
+    else if (cell.command.kind == Command::Kind::Nothing)
+        found = "nothing";
+    else if (cell.command.kind == Command::Kind::QuitSequence)
+        found = "quit sequence";
+    else if (cell.command.kind == Command::Kind::Show)
+        found = QString("show ") + formName(cell.command.show).data();
+    else
+        found = "switch";
+    QCOMPARE(found, does);
 }
 
 QTEST_APPLESS_MAIN(TestNavigationModel)

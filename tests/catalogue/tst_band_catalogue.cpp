@@ -1,14 +1,14 @@
-// The band catalogue's figures, each computed from the data. A failure names
-// the entries that make a figure come out wrong.
+// The band catalogue's figures, each computed from the data, for the edition
+// under test. A failure names the entries that make a figure come out wrong.
 
 #include "band_entries.h"
+#include "catalogue/tables.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <regex>
 #include <set>
 
@@ -197,19 +197,28 @@ bool validDate(std::string_view date)
 struct TitlePart {
     std::string_view words;      // without the annotation
     std::string_view annotation; // the text inside its parentheses, or empty
+    bool closed = true;          // false: the closing parenthesis is missing
 };
 
-// A trailing group in parentheses that holds a digit is meant as a release date.
+// A trailing group in parentheses that holds a digit is meant as a release
+// date, even where its closing parenthesis is missing.
 TitlePart splitAnnotation(std::string_view title)
 {
     const std::size_t open = title.rfind(" (");
-    if (open == std::string_view::npos || !title.ends_with(')'))
+    if (open == std::string_view::npos)
         return {title, {}};
-    const std::string_view inside = title.substr(open + 2, title.size() - open - 3);
-    if (std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
+    const bool closed = title.ends_with(')');
+    const std::string_view inside = title.substr(open + 2, title.size() - open - (closed ? 3 : 2));
+    if (inside.find(')') != std::string_view::npos ||
+        std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
         return {title, {}};
-    return {title.substr(0, open), inside};
+    return {title.substr(0, open), inside, closed};
 }
+
+// The first edition's own slip, kept as it shipped: this entry's release date
+// lacks its closing parenthesis (and counts as an annotation all the same).
+// The 2002 edition closes it.
+constexpr std::string_view firstEditionUnclosedDate = "IITB";
 
 bool validAnnotation(std::string_view inside)
 {
@@ -346,6 +355,16 @@ std::set<std::string> allowedCodes(const PlacedEntry &e)
     return shared;
 }
 
+// The special rule of this kind in the window's table; the first edition
+// has a guard list in the band window and a guest entry in the solo window.
+const SpecialRule &specialRule(FormId window, SpecialKind kind)
+{
+    for (const SpecialRule &rule : lookupTable(window).specials)
+        if (rule.kind == kind)
+            return rule;
+    qFatal("no such special rule");
+}
+
 std::multimap<std::string_view, const Entry *> codeOwners()
 {
     std::multimap<std::string_view, const Entry *> owners;
@@ -364,6 +383,28 @@ std::string fieldPattern(const Entry &e)
 {
     return std::string(patternWord(e.title)) + " " + std::string(patternWord(e.album)) + " " +
            std::string(patternWord(e.time)) + " " + std::string(patternWord(e.author));
+}
+
+// The forms of a playing time, "" when the entry gives none.
+std::string_view timeForm(const PlacedEntry &e)
+{
+    static const std::regex single{R"(\d\.[0-5]\d)"};
+    static const std::regex perTitle{R"(\d\.[0-5]\d( / (\d\.[0-5]\d|\?))+)"};
+    static const std::regex firstOnly{R"(\d\.[0-5]\d / )"};
+    static const std::regex versions{R"(a\)\d\.[0-5]\d / b\)\d\.[0-5]\d)"};
+    const std::string_view time = textOf(e.entry->time);
+    const std::size_t titles = titlesOf(e).size();
+    if (time.empty())
+        return "";
+    if (matches(time, single))
+        return "one time";
+    if (matches(time, perTitle) && split(time, " / ").size() == titles)
+        return "a time or ? a title";
+    if (matches(time, firstOnly) && titles == 2)
+        return "the first title's time and an empty second";
+    if (matches(time, versions) && titles == 1 && albumsOf(e).size() == 2)
+        return "a) and b) for a song on two albums";
+    return "malformed";
 }
 
 enum class Opens { Header, AlbumTitle, AlbumTitleOnly, AlbumWordThenHeader, Song, Outside };
@@ -396,18 +437,21 @@ private slots:
     void albumsAndYears();
     void lengthLimits();
     void formats();
+    void timeForms_data();
+    void timeForms();
     void guardList();
     void guestEntry();
+    void newEntry();
 };
 
 void TestBandCatalogue::size()
 {
-    QCOMPARE(sectionCount(), 17); // sixteen albums, then the recording outside them
-    CHECK_COUNT("entries", all(), 178);
+    QCOMPARE(sectionCount(), 17); // sixteen albums, then the recordings outside them
+    CHECK_COUNT("entries", all(), edition2002 ? 179 : 178);
     std::size_t codes = 0;
     for (const PlacedEntry &e : all())
         codes += e.entry->codes.all().size();
-    QCOMPARE(codes, std::size_t(358));
+    QCOMPARE(codes, std::size_t(edition2002 ? 360 : 358));
 }
 
 void TestBandCatalogue::codesAllDifferent()
@@ -429,7 +473,7 @@ void TestBandCatalogue::codesOfEachEntry()
         return select([s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; });
     };
     CHECK_COUNT("entries with a code in capitals and the same in small letters",
-                shaped(Shape::Pair), 176);
+                shaped(Shape::Pair), edition2002 ? 177 : 176);
 
     const Entries roman = shaped(Shape::RomanAndDigit);
     CHECK_COUNT("entries with a Roman numeral in capitals and a digit in small letters", roman, 1);
@@ -444,8 +488,9 @@ void TestBandCatalogue::codesOfEachEntry()
 
 void TestBandCatalogue::capitalCodeLengths()
 {
-    const std::map<std::size_t, int> wanted{{1, 12}, {2, 36}, {3, 35}, {4, 46}, {5, 20}, {6, 9},
-                                            {7, 4},  {8, 4},  {9, 5},  {10, 3}, {11, 2}, {12, 2}};
+    const std::map<std::size_t, int> wanted{
+        {1, 12}, {2, 36}, {3, edition2002 ? 36 : 35}, {4, 46}, {5, 20}, {6, 9},
+        {7, 4},  {8, 4},  {9, 5},                     {10, 3}, {11, 2}, {12, 2}};
     std::vector<std::string> faults;
     for (std::size_t length = 1; length <= 13; ++length) {
         const Entries sized =
@@ -545,12 +590,15 @@ void TestBandCatalogue::codesThatBeginOthers()
             });
         });
     });
-    CHECK_COUNT("entries with a code that begins with another entry's code", beginning, 104);
+    CHECK_COUNT("entries with a code that begins with another entry's code", beginning,
+                edition2002 ? 105 : 104);
 }
 
 void TestBandCatalogue::codesThatBeginWithAGuardCode()
 {
-    const auto guard = catalogue::bandGuardCodes();
+    if (edition2002)
+        QSKIP("the 2002 edition has no guard list");
+    const auto guard = specialRule(FormId::Form1, SpecialKind::Guard).codes;
     auto guardPrefix = [&](const PlacedEntry &e) -> std::string_view {
         for (std::string_view code : e.entry->codes.all())
             for (std::string_view g : guard)
@@ -605,12 +653,21 @@ void TestBandCatalogue::entriesWithTheSameTexts()
 
 namespace {
 // Title, album, time, author: a text, the empty text, or left alone.
-const std::pair<std::string_view, int> fieldUsageRows[] = {
+using UsageRow = std::pair<std::string_view, int>;
+constexpr UsageRow firstEditionUsage[] = {
     {"value value empty value", 119}, {"value value value value", 39},
     {"empty value alone alone", 9},   {"value value alone alone", 5},
     {"value value alone value", 4},   {"value empty empty value", 1},
     {"value empty alone alone", 1},
 };
+constexpr UsageRow usage2002[] = {
+    {"value value value value", 92}, {"value value empty value", 70},
+    {"empty value alone alone", 9},  {"value value alone alone", 5},
+    {"value value value alone", 1},  {"value empty empty value", 1},
+    {"value empty alone alone", 1},
+};
+constexpr std::span<const UsageRow> fieldUsageRows =
+    edition2002 ? std::span<const UsageRow>(usage2002) : std::span<const UsageRow>(firstEditionUsage);
 } // namespace
 
 void TestBandCatalogue::fieldUsage_data()
@@ -660,15 +717,17 @@ void TestBandCatalogue::sections_data()
             << s << entries << opens << times << multi << severalAlbums << albumEmpty
             << titleAndAlbumOnly << timeAloneWithCredit << splitTimes;
     };
-    row(1, 12, O::Header, 9, {1}, 2, 1, 0, 0, 1);
-    row(2, 12, O::Header, 0, {1}, 1, 0, 0, 0, 0);
-    row(3, 14, O::AlbumTitle, 12, {2, 1}, 2, 0, 0, 0, 0);
-    row(4, 12, O::Header, 0, {}, 0, 0, 0, 4, 0);
-    row(5, 11, O::Header, 0, {1}, 1, 0, 0, 0, 0);
-    row(6, 11, O::Header, 0, {}, 0, 0, 0, 0, 0);
+    // The 2002 edition gives times in sections 2, 4, 5, 6 and 8 as well.
+    const bool e2 = edition2002;
+    row(1, 12, O::Header, e2 ? 10 : 9, {1}, 2, 1, 0, 0, e2 ? 2 : 1);
+    row(2, 12, O::Header, e2 ? 11 : 0, {1}, 1, 0, 0, 0, e2 ? 1 : 0);
+    row(3, 14, O::AlbumTitle, e2 ? 13 : 12, {2, 1}, 2, 0, 0, 0, 0);
+    row(4, 12, O::Header, e2 ? 11 : 0, {}, 0, 0, 0, e2 ? 0 : 4, 0);
+    row(5, 11, O::Header, e2 ? 10 : 0, {1}, 1, 0, 0, 0, e2 ? 1 : 0);
+    row(6, 11, O::Header, e2 ? 10 : 0, {}, 0, 0, 0, 0, 0);
     row(7, 10, O::Song, 0, {}, 0, 0, 0, 0, 0);
-    row(8, 11, O::Header, 0, {2}, 1, 0, 1, 0, 0);
-    row(9, 20, O::AlbumWordThenHeader, 18, {2}, 1, 0, 1, 0, 0);
+    row(8, 11, O::Header, e2 ? 10 : 0, {2}, 1, 0, e2 ? 0 : 1, 0, 0);
+    row(9, 20, O::AlbumWordThenHeader, 18, {2}, 1, 0, 1, 0, e2 ? 1 : 0);
     row(10, 12, O::AlbumTitleOnly, 0, {}, 0, 0, 1, 0, 0);
     row(11, 10, O::Header, 0, {}, 0, 0, 0, 0, 0);
     row(12, 9, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
@@ -676,7 +735,7 @@ void TestBandCatalogue::sections_data()
     row(14, 9, O::AlbumTitle, 0, {1}, 1, 0, 0, 0, 0);
     row(15, 11, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
     row(16, 2, O::Header, 0, {}, 0, 0, 1, 0, 0);
-    row(17, 1, O::Outside, 0, {}, 0, 1, 1, 0, 0);
+    row(17, e2 ? 2 : 1, O::Outside, 0, {}, 0, 1, e2 ? 2 : 1, 0, 0);
 }
 
 void TestBandCatalogue::sections()
@@ -764,15 +823,23 @@ struct TextCount {
 };
 
 const TextCount textCountRows[] = {
-    {"titles", 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
-    {"titles with a release date", 46, hasReleaseDate},
+    {"entries writing all four fields", edition2002 ? 163 : 159,
+     [](const PlacedEntry &e) {
+         return std::ranges::all_of(allFields, [&](Field f) { return e.entry->write(f).has_value(); });
+     }},
+    {"entries showing a text in all four fields", edition2002 ? 92 : 39,
+     [](const PlacedEntry &e) {
+         return std::ranges::all_of(allFields, [&](Field f) { return isValue(e.entry->write(f)); });
+     }},
+    {"titles", edition2002 ? 170 : 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
+    {"titles with a release date", edition2002 ? 47 : 46, hasReleaseDate},
     {"multi-title entries", 9, isMultiTitle},
     {"entries naming several albums", 10,
      [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }},
     {"albums written empty", 2, [](const PlacedEntry &e) { return isEmpty(e.entry->album); }},
-    {"playing times", 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
-    {"times written empty", 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
-    {"times left alone", 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
+    {"playing times", edition2002 ? 93 : 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
+    {"times written empty", edition2002 ? 71 : 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
+    {"times left alone", edition2002 ? 15 : 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
     {"credits", 163, [](const PlacedEntry &e) { return isValue(e.entry->author); }},
     {"whole-band credits", 25,
      [](const PlacedEntry &e) { return textOf(e.entry->author) == band; }},
@@ -826,6 +893,8 @@ void TestBandCatalogue::albumsAndYears()
         if (carriesYear(album) != opens)
             faults.push_back(e.name() + (opens ? ": opens a section without the year"
                                                : ": carries a year without opening a section"));
+        if (e.section == sectionCount())
+            continue; // outside the albums: a note on where it was issued
         const auto albums = albumsOf(e);
         const std::string_view own = bareAlbum(textOf(inSection(e.section).front().entry->album));
         if (bareAlbum(albums.front()) != own)
@@ -840,9 +909,16 @@ void TestBandCatalogue::albumsAndYears()
 
 void TestBandCatalogue::lengthLimits()
 {
+    // The 2002 edition's times of two versions and of three titles are longer.
+    const std::size_t longestTime = edition2002 ? 15 : 8;
     const std::pair<Field, std::size_t> limits[] = {
-        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, 8}, {Field::Author, 23}};
+        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, longestTime}, {Field::Author, 23}};
     std::vector<std::string> faults;
+    const auto longest = std::ranges::max(
+        all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
+    if (textOf(longest.entry->time).size() != longestTime)
+        faults.push_back("the longest time, " + longest.name() + "'s, is not " +
+                         std::to_string(longestTime) + " long");
     for (const PlacedEntry &e : all()) {
         for (std::string_view c : e.entry->codes.all())
             if (c.empty() || c.size() > 12)
@@ -860,7 +936,6 @@ void TestBandCatalogue::formats()
 {
     static const std::regex titleWords{
         R"([A-Z0-9][-A-Za-z0-9'&+]*( [-A-Za-z0-9'&+]+)*( \([A-Z][-A-Za-z' ]*\))?)"};
-    static const std::regex playingTime{R"(\d\.[0-5]\d)"};
     static const std::regex writers{R"([A-Z][A-Za-z]+( ?/ ?[A-Z][A-Za-z]+)*)"};
     std::vector<std::string> faults;
     for (const PlacedEntry &e : all()) {
@@ -882,6 +957,9 @@ void TestBandCatalogue::formats()
                     fault("title \"" + std::string(t) + "\" is not plain words");
                 if (!part.annotation.empty() && !validAnnotation(part.annotation))
                     fault("release date \"" + std::string(part.annotation) + "\" is malformed");
+                if (!part.closed && (edition2002 || e.capital() != firstEditionUnclosedDate))
+                    fault("release date \"" + std::string(part.annotation) +
+                          "\" lacks its closing parenthesis");
             }
         }
 
@@ -892,16 +970,8 @@ void TestBandCatalogue::formats()
             std::ranges::any_of(albums, [](std::string_view a) { return a.empty(); }))
             fault("an album of several is empty");
 
-        if (isValue(e.entry->time)) {
-            const auto times = split(textOf(e.entry->time), " / ");
-            if (times.size() != 1 && times.size() != n)
-                fault("gives neither one time nor one a title");
-            if (!matches(times.front(), playingTime))
-                fault("time \"" + std::string(times.front()) + "\" is not m.ss");
-            for (std::string_view t : times | std::views::drop(1))
-                if (t != "?" && !matches(t, playingTime))
-                    fault("time \"" + std::string(t) + "\" is neither m.ss nor ?");
-        }
+        if (timeForm(e) == "malformed")
+            fault("time \"" + std::string(textOf(e.entry->time)) + "\" is of no known form");
 
         if (isValue(e.entry->author)) {
             const auto credits = n > 1 ? split(textOf(e.entry->author), " / ")
@@ -929,9 +999,29 @@ void TestBandCatalogue::formats()
     CHECK_NO_FAULTS(faults);
 }
 
+void TestBandCatalogue::timeForms_data()
+{
+    QTest::addColumn<int>("count");
+    const bool e2 = edition2002;
+    QTest::newRow("one time") << (e2 ? 88 : 38);
+    QTest::newRow("a time or ? a title") << (e2 ? 3 : 1);
+    QTest::newRow("the first title's time and an empty second") << (e2 ? 1 : 0);
+    QTest::newRow("a) and b) for a song on two albums") << (e2 ? 1 : 0);
+}
+
+void TestBandCatalogue::timeForms()
+{
+    QFETCH(int, count);
+    const std::string form = QTest::currentDataTag();
+    CHECK_COUNT("times of the form " + form,
+                select([&](const PlacedEntry &e) { return timeForm(e) == form; }), count);
+}
+
 void TestBandCatalogue::guardList()
 {
-    const auto codes = catalogue::bandGuardCodes();
+    if (edition2002)
+        QSKIP("the 2002 edition has no guard list");
+    const auto codes = specialRule(FormId::Form1, SpecialKind::Guard).codes;
     QCOMPARE(codes.size(), std::size_t(30));
     std::vector<std::string_view> abbreviations;
     std::vector<std::string> faults;
@@ -975,8 +1065,13 @@ void TestBandCatalogue::guardList()
 
 void TestBandCatalogue::guestEntry()
 {
-    const special::GuestEntry &guest = catalogue::bandGuestSong();
-    const auto codes = guest.codes();
+    if (edition2002)
+        QSKIP("the 2002 edition has no guest entry");
+    const SpecialRule &guest = specialRule(FormId::Form5, SpecialKind::Guest);
+    const auto codes = guest.codes;
+    QCOMPARE(guest.actions.size(), std::size_t(2));
+    const std::string_view title = guest.actions[0].text;
+    const std::string_view album = guest.actions[1].text;
     const std::string_view shortened = codes[0];
     const auto words = split(shortened, " ");
     QCOMPARE(words.size(), std::size_t(2));
@@ -985,7 +1080,7 @@ void TestBandCatalogue::guestEntry()
              QString::fromStdString(upper(shortened)));
 
     // Each shortened word begins the title's word.
-    const auto titleWords = split(guest.title(), " ");
+    const auto titleWords = split(title, " ");
     QCOMPARE(titleWords.size(), words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
         QVERIFY2(titleWords[i].starts_with(words[i]), std::string(words[i]).c_str());
@@ -993,7 +1088,7 @@ void TestBandCatalogue::guestEntry()
     // The album is the fourth section's without its leading article.
     const std::string_view fourth = bareAlbum(textOf(inSection(4).front().entry->album));
     QVERIFY2(fourth.starts_with("The "), std::string(fourth).c_str());
-    QCOMPARE(QString::fromStdString(std::string(guest.album())),
+    QCOMPARE(QString::fromStdString(std::string(album)),
              QString::fromStdString(std::string(fourth.substr(4))));
 
     // The first multi-title entry of section 3 lists the song under its shortened form.
@@ -1003,6 +1098,35 @@ void TestBandCatalogue::guestEntry()
     QVERIFY2(std::ranges::any_of(
                  listed, [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
              multi.front().name().c_str());
+}
+
+// The recording the 2002 edition adds after the first edition's last entry.
+void TestBandCatalogue::newEntry()
+{
+    if (!edition2002)
+        QSKIP("the first edition ends with its one recording outside the albums");
+    const PlacedEntry &added = all().back();
+    QCOMPARE(added.section, sectionCount());
+    QCOMPARE(added.index, 2);
+    const auto codes = added.entry->codes.all();
+    QCOMPARE(codes.size(), std::size_t(2));
+    QVERIFY2(codes[0].size() == 3 && lettersOnly(codes[0]) && upper(codes[0]) == codes[0] &&
+                 codes[1] == lower(codes[0]),
+             added.name().c_str());
+    QCOMPARE(textOf(added.entry->title).size(), std::size_t(13));
+    const std::string_view note = textOf(added.entry->album);
+    QCOMPARE(note.size(), std::size_t(44));
+    QVERIFY2(std::islower(static_cast<unsigned char>(note.front())), std::string(note).c_str());
+    QVERIFY(!added.entry->time && !added.entry->author);
+
+    // Typed letter by letter, it shows a one-letter code's entry first; no
+    // code runs on past it.
+    const auto owners = codeOwners();
+    for (std::string_view code : codes) {
+        QVERIFY2(owners.contains(code.substr(0, 1)), std::string(code).c_str());
+        for (const auto &[other, entry] : owners)
+            QVERIFY2(other.size() <= code.size() || !other.starts_with(code), std::string(other).c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBandCatalogue)

@@ -50,10 +50,20 @@ const Entry *entryWithCode(std::string_view code)
     return nullptr;
 }
 
+// The codes of a special rule of the window, none where it has no such rule
+// (the 2002 edition has no guard list and no guest entry).
+std::span<const std::string_view> specialCodes(FormId window, SpecialKind kind)
+{
+    for (const SpecialRule &rule : lookupTable(window).specials)
+        if (rule.kind == kind)
+            return rule.codes;
+    return {};
+}
+
 // The guard-list code that a catalogue code begins with, if any.
 std::string_view guardPrefix(std::string_view code)
 {
-    for (std::string_view g : catalogue::bandGuardCodes())
+    for (std::string_view g : specialCodes(FormId::Form1, SpecialKind::Guard))
         if (code.starts_with(g))
             return g;
     return {};
@@ -131,6 +141,8 @@ void TestBandWindow::codeTyped()
 
 void TestBandWindow::guardListCutsTypingShort_data()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no guard list: codeTyped reaches every code");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("guardLength");
@@ -185,8 +197,8 @@ void TestBandWindow::showsNothing_data()
                                       return e.capital().size() > 2;
                                   })->capital();
     QTest::newRow("first letter in capitals") << q(song.substr(0, 1)) + q(lower(song.substr(1)));
-    // The guest song answers in the solo window only.
-    for (std::string_view c : catalogue::bandGuestSong().codes())
+    // The guest song answers in the first edition's solo window only.
+    for (std::string_view c : specialCodes(FormId::Form5, SpecialKind::Guest))
         QTest::newRow(std::string(c).c_str()) << q(c);
 }
 

@@ -1,7 +1,6 @@
 // The lookup procedure on the model window: walk-throughs, matching rules,
 // nesting, Clear and hostile input.
 
-#include "catalogue/catalogues.h"
 #include "catalogue/tables.h"
 #include "lookup/model_window.h"
 #include "lookup/special_codes.h"
@@ -47,6 +46,15 @@ QString show(const Fields &f)
 
 #define COMPARE_FIELDS(window, expected) QCOMPARE(show(fieldsOf(window)), show(expected))
 
+// The codes of the band window's guard list, none in the 2002 edition.
+std::span<const std::string_view> bandGuardCodes()
+{
+    for (const SpecialRule &rule : lookupTable(FormId::Form1).specials)
+        if (rule.kind == SpecialKind::Guard)
+            return rule.codes;
+    return {};
+}
+
 } // namespace
 
 class TestLookup : public QObject {
@@ -85,8 +93,11 @@ void TestLookup::filterWordTypedInPrecursorWindow()
 
 void TestLookup::guardCodeInBandWindow_data()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no guard list");
     QTest::addColumn<QString>("code");
-    for (std::string_view c : catalogue::bandGuardCodes())
+    QCOMPARE(bandGuardCodes().size(), std::size_t(30));
+    for (std::string_view c : bandGuardCodes())
         QTest::newRow(std::string(c).c_str()) << QString::fromLatin1(c.data(), c.size());
 }
 
@@ -111,7 +122,9 @@ void TestLookup::guardCodeFiresAtItsPrefixWhenTyped()
 {
     // A longer guard code that begins with a two-letter guard code never
     // stands whole in the box when typed.
-    const auto codes = catalogue::bandGuardCodes();
+    if (edition2002)
+        QSKIP("the 2002 edition has no guard list");
+    const auto codes = bandGuardCodes();
     int checked = 0;
     for (std::string_view longer : codes) {
         for (std::string_view shorter : codes) {
@@ -129,6 +142,8 @@ void TestLookup::guardCodeFiresAtItsPrefixWhenTyped()
 
 void TestLookup::collaborationsPlaceholder()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no collaborations window");
     ModelWindow w(lookupTable(FormId::Form7));
     w.type("x");
     QCOMPARE(w.code(), "Not implemented yet");

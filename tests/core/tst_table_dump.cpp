@@ -38,20 +38,26 @@ void TestTableDump::initTestCase()
 
 void TestTableDump::windowLinesComeFirst()
 {
-    QVERIFY(lines_.size() >= 5);
-    QCOMPARE(lines_[0], R"({"window":"Form1","placeholder":null})");
-    QCOMPARE(lines_[1], R"({"window":"Form5","placeholder":null})");
-    QCOMPARE(lines_[2], R"({"window":"Form6","placeholder":null})");
-    QCOMPARE(lines_[3], R"({"window":"Form7","placeholder":"Not implemented yet"})");
-    QCOMPARE(lines_[4], R"({"window":"Form9","placeholder":null})");
+    QList<QByteArray> windows{
+        R"({"window":"Form1","placeholder":null})",
+        R"({"window":"Form5","placeholder":null})",
+        R"({"window":"Form6","placeholder":null})",
+        R"({"window":"Form7","placeholder":"Not implemented yet"})",
+        R"({"window":"Form9","placeholder":null})",
+    };
+    if (edition2002)
+        windows.removeAt(3); // no collaborations window
+    QCOMPARE(lines_.mid(0, windows.size()), windows);
+    QVERIFY(!lines_[windows.size()].contains("placeholder"));
 }
 
 void TestTableDump::specialRulesExactly_data()
 {
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<QByteArray>("rest");
-    QTest::newRow("guard list") << QByteArray(R"({"window":"Form1","rule":0,"kind":"guard","section":null,"codes":[)")
-                                << QByteArray(R"(],"actions":[["txtCode",""],["Form4"]]})");
+    if (!edition2002)
+        QTest::newRow("guard list") << QByteArray(R"({"window":"Form1","rule":0,"kind":"guard","section":null,"codes":[)")
+                                    << QByteArray(R"(],"actions":[["txtCode",""],["Form4"]]})");
     QTest::newRow("filter word") << QByteArray(R"({"window":"Form6","rule":0,"kind":"filter","section":null,"codes":["FUC","fuc"],)")
                                  << QByteArray(R"("actions":[["txtCode","* * * *"],["txtTitle","For Unlawful Carnal Knowledge."]]})");
     QTest::newRow("author code") << QByteArray(R"({"window":"Form6","rule":10,"kind":"author","section":null,"codes":["AUTHOR","author"],)")
@@ -70,7 +76,7 @@ void TestTableDump::specialRulesExactly()
 
 void TestTableDump::everyRuleReadsBack()
 {
-    qsizetype line = 5;
+    qsizetype line = qsizetype(catalogueForms.size());
     for (FormId form : catalogueForms) {
         for (const RuleView &rule : flatten(lookupTable(form))) {
             QVERIFY(line < lines_.size());

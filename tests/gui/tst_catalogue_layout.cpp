@@ -37,6 +37,7 @@ std::vector<Expected> designOf(FormId form)
 {
     const int quitTop = form == FormId::Form1 ? 103 : 104;
     const int codeLeft = form == FormId::Form9 ? 95 : 94;
+    const int codeTop = form == FormId::Form1 && edition2002 ? 102 : 103;
     std::vector<Expected> rows{
         {"txtAuthor", {330, 57, 119, 25}, yellow, black, Qt::AlignHCenter, "Author(s)"},
         {"txtTime", {330, 17, 117, 25}, yellow, black, Qt::AlignHCenter, "Time"},
@@ -44,7 +45,7 @@ std::vector<Expected> designOf(FormId form)
         {"Command3", {332, 104, 116, 25}, standard, standard, {}, "Clear"},
         {"Command2", {8, quitTop, 77, 25}, standard, standard, {}, "Quit"},
         {"txtTitle", {5, 18, 318, 24}, yellow, black, Qt::AlignLeft, "Song title"},
-        {"txtCode", {codeLeft, 103, 232, 25}, standard, standard, Qt::AlignHCenter, "Code"},
+        {"txtCode", {codeLeft, codeTop, 232, 25}, standard, standard, Qt::AlignHCenter, "Code"},
         {"Line1", {-1, 0, 454, 1}, white, transparent, {}, ""},
         {"Label5", {328, 4, 59, 18}, black, standard, Qt::AlignLeft, "Time"},
         {"Label4", {329, 45, 94, 17}, standard, standard, Qt::AlignLeft, "Author(s)"},
@@ -165,14 +166,19 @@ void TestCatalogueLayout::frame()
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(w->windowType(), Qt::Tool); // stays out of the taskbar
 
-    const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
-    QCOMPARE(icon.size(), QSize(32, 32));
+    // The first edition's icon has 32 x 32 pixels in 16 colours, the 2002
+    // edition's 16 x 16 in more than 16 of a 256-colour palette.
+    const QSize side = edition2002 ? QSize(16, 16) : QSize(32, 32);
+    QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{side});
+    const QImage icon = w->windowIcon().pixmap(side).toImage();
+    QCOMPARE(icon.size(), side);
     std::set<QRgb> colours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < side.height(); ++y)
+        for (int x = 0; x < side.width(); ++x)
             if (qAlpha(icon.pixel(x, y)) == 255)
                 colours.insert(icon.pixel(x, y));
-    QVERIFY(colours.size() > 2 && colours.size() <= 16);
+    const std::size_t most = edition2002 ? 256 : 16, fewest = edition2002 ? 17 : 3;
+    QVERIFY2(colours.size() >= fewest && colours.size() <= most, QByteArray::number(qulonglong(colours.size())));
 
     // Nothing on the surface but the designed controls.
     QStringList designed, built;

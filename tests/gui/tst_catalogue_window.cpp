@@ -160,13 +160,19 @@ void TestCatalogueWindow::specialCodesTyped_data()
         << FormId::Form6 << "fucx" << QStringList{"* * * *x", "", "", "", ""} << 0;
     QTest::newRow("precursor author code")
         << FormId::Form6 << "AUTHOR" << QStringList{"AUTHOR", "", "", "", "Pelvard :-)"} << 0;
-    QTest::newRow("band filter word")
-        << FormId::Form1 << "FVTB"
-        << QStringList{"No Chance cock!", "Do you mean Dormel Wank Stain?", "", "", ""} << 0;
     QTest::newRow("later-group filter word")
         << FormId::Form9 << "tit" << QStringList{"* * *", "Do you mean breasts?", "", "", ""} << 0;
-    QTest::newRow("collaborations placeholder")
-        << FormId::Form7 << "ab" << QStringList{"Not implemented yet", "", "", "", ""} << 0;
+    if (edition2002) {
+        // The band and solo windows have no special codes left.
+        QTest::newRow("band filter word") << FormId::Form1 << "FVTB" << QStringList{"FVTB", "", "", "", ""} << 0;
+        QTest::newRow("solo filter word") << FormId::Form5 << "fuc" << QStringList{"fuc", "", "", "", ""} << 0;
+    } else {
+        QTest::newRow("band filter word")
+            << FormId::Form1 << "FVTB"
+            << QStringList{"No Chance cock!", "Do you mean Dormel Wank Stain?", "", "", ""} << 0;
+        QTest::newRow("collaborations placeholder")
+            << FormId::Form7 << "ab" << QStringList{"Not implemented yet", "", "", "", ""} << 0;
+    }
 
     for (const SpecialRule &rule : lookupTable(FormId::Form1).specials) {
         if (rule.kind == SpecialKind::Guard)
@@ -281,7 +287,9 @@ void TestCatalogueWindow::clearFocusStep_data()
     QTest::newRow("precursor, empty box, Esc in title") << FormId::Form6 << "" << "txtTitle" << "txtTitle";
     QTest::newRow("precursor, empty box, Esc on Quit") << FormId::Form6 << "" << "Command2" << "Command2";
     QTest::newRow("precursor, code, click") << FormId::Form6 << "zz" << "Command3" << "txtCode";
-    for (FormId form : {FormId::Form1, FormId::Form5, FormId::Form7, FormId::Form9}) {
+    for (FormId form : catalogueForms) {
+        if (form == FormId::Form6)
+            continue;
         const std::string click = std::string(formName(form)) + ", empty box, click";
         const std::string esc = std::string(formName(form)) + ", empty box, Esc in title";
         QTest::newRow(click.c_str()) << form << "" << "Command3" << "txtCode";

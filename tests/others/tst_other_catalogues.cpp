@@ -1,8 +1,10 @@
 // The solo, precursor and later-group catalogues hold the shape that their
 // windows promise: sizes, code forms, sections, field usage and text formats.
 // Every figure is computed from the data; a mismatch names the entries.
+// The 2002 edition's solo catalogue adds one header entry.
 
 #include "catalogue/catalogues.h"
+#include "editions/edition.h"
 
 #include <QTest>
 
@@ -60,7 +62,28 @@ struct Figures {
     std::vector<SectionFacts> sections;
 };
 
-const std::vector<Figures> &figures()
+// Where the 2002 edition's solo header entry stands: the 51st entry, the
+// fifth section, alone in it between the first and second performer.
+constexpr int newSoloEntry = 51;
+constexpr int newSoloSection = 5;
+
+// The first edition's solo figures with the 2002 edition's header entry
+// counted in: five letters, a credit, the usage of the eleventh section's header.
+Figures withNewSoloEntry(Figures f)
+{
+    f.entries += 1;
+    f.codes += 2;
+    f.distinctCodes += 2;
+    f.withCredit += 1;
+    f.codeLengths[5] += 1;
+    f.codeForms["letters"] += 1;
+    f.beginWithAnother += 1; // its code begins with a one-letter code
+    f.fieldUsage["empty|value|empty|value"] += 1;
+    f.sections.insert(f.sections.begin() + newSoloSection - 1, {1, "empty|value|empty|value", 1997, 0, 0, 0, 0});
+    return f;
+}
+
+const std::vector<Figures> &firstEditionFigures()
 {
     static const std::vector<Figures> all{
         {"solo", catalogue::solo, 129, 258, 256, 6, 93,
@@ -95,6 +118,7 @@ const std::vector<Figures> &figures()
              {12, "empty|value|empty|value", 1999, 0, 0, 0, 0},
              {16, "value|alone|empty|value", 0, 0, 0, 0, 0},
          }},
+        // The precursor and later-group catalogues are the same in both editions.
         {"precursor", catalogue::precursor, 9, 18, 18, 5, 6,
          {{1, 2}, {2, 4}, {3, 2}, {4, 1}},
          {{"letters", 9}},
@@ -123,6 +147,18 @@ const std::vector<Figures> &figures()
              {1, "value|value|alone|alone", 0, 0, 0, 0, 0},
          }},
     };
+    return all;
+}
+
+// The figures of the edition under test.
+const std::vector<Figures> &figures()
+{
+    static const std::vector<Figures> all = [] {
+        std::vector<Figures> f = firstEditionFigures();
+        if (edition2002)
+            f[0] = withNewSoloEntry(f[0]);
+        return f;
+    }();
     return all;
 }
 
@@ -367,6 +403,7 @@ private slots:
     void lengthsAndFormats();
 
     void soloSharedCodeListsBothSongs();
+    void soloNewHeaderEntry();
     void soloFirstSection();
     void soloMarkedMultiTitle();
     void soloRecordingsOutsideTheAlbums();
@@ -586,9 +623,10 @@ void TestOtherCatalogues::albumYears()
     FETCH_WINDOW;
     static const std::regex dashYear(".+ - ([0-9]{4})");
     static const std::regex parenthesesYear(".+ \\(([0-9]{4})\\)");
+    static const std::regex dashDate(".+ - [0-9]{1,2} [A-Z][a-z]{2} '([0-9]{2})");
     static const std::regex anyYear(".*[0-9]{4}.*");
     std::vector<std::string> faults;
-    std::vector<Row> inParentheses;
+    std::vector<Row> inParentheses, dated;
     for (const Row &r : rows) {
         const int year = f.sections[r.section - 1].year;
         const std::string album = text(r.entry->album);
@@ -602,12 +640,17 @@ void TestOtherCatalogues::albumYears()
             continue;
         } else if (std::regex_match(album, m, parenthesesYear) && yearOf(m) == year) {
             inParentheses.push_back(r);
+        } else if (std::regex_match(album, m, dashDate) && yearOf(m) == year % 100) {
+            dated.push_back(r);
         } else {
             faults.push_back(label(r) + ": \"" + album + "\" does not end in the year " + std::to_string(year));
         }
     }
     VERIFY_NO_FAULTS(faults);
     COMPARE_ENTRIES(inParentheses, f.yearInParentheses, "albums with the year in parentheses");
+    // Only the 2002 edition's new solo entry gives a release date in place of the year.
+    COMPARE_ENTRIES(dated, edition2002 && f.catalogue == catalogue::solo ? 1 : 0,
+                    "albums with a release date in place of the year");
 }
 
 void TestOtherCatalogues::lengthsAndFormats()
@@ -670,7 +713,7 @@ void TestOtherCatalogues::soloSharedCodeListsBothSongs()
     const Entry &earlier = *shared[0][0].entry;
     const Entry &later = *shared[0][1].entry;
     QCOMPARE(shared[0][0].number, 34);
-    QCOMPARE(shared[0][1].number, 96);
+    QCOMPARE(shared[0][1].number, edition2002 ? 97 : 96); // after the 2002 edition's 51st
     QVERIFY(hasValue(earlier.title) && !isMultiTitle(earlier));
     QVERIFY(later.title && later.album && later.time && later.author); // hides all of the earlier entry
 
@@ -684,6 +727,49 @@ void TestOtherCatalogues::soloSharedCodeListsBothSongs()
     earlierAlbum.replace(earlierAlbum.rfind(" - "), 3, " (");
     QCOMPARE(qs(albums[0]), qs(earlierAlbum + ")"));
     QCOMPARE(int(split(text(later.author), " / ").size()), 2);
+}
+
+// The 2002 edition's header entry: a section of its own, its album dated to
+// the day, a credit of two surnames.
+void TestOtherCatalogues::soloNewHeaderEntry()
+{
+    if (!edition2002)
+        QSKIP("the first edition's solo catalogue has 129 entries");
+    const auto rows = rowsOf(catalogue::solo());
+    const Row &added = rows[newSoloEntry - 1];
+    QCOMPARE(added.section, newSoloSection);
+    QCOMPARE(rows[newSoloEntry - 2].section, newSoloSection - 1);
+    QCOMPARE(rows[newSoloEntry].section, newSoloSection + 1);
+
+    const auto codes = added.entry->codes.all();
+    QCOMPARE(int(codes.size()), 2);
+    QVERIFY2(codeForm(codes[0]) == "letters" && codes[0].size() == 5 && codes[1] == lower(codes[0]),
+             label(added).c_str());
+    static const std::regex albumWithDate(
+        "(.+) - [1-9][0-9]? (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) '[0-9]{2}");
+    static const std::regex twoSurnames("[A-Z][a-z]+ / [A-Z][a-z]+");
+    std::smatch album;
+    const std::string albumText = text(added.entry->album);
+    QVERIFY2(std::regex_match(albumText, album, albumWithDate), albumText.c_str());
+    QCOMPARE(added.entry->title, Write(""));
+    QCOMPARE(added.entry->time, Write(""));
+    QVERIFY2(std::regex_match(text(added.entry->author), twoSurnames), text(added.entry->author).c_str());
+    // Its code is the initials of the album title.
+    std::string initials;
+    for (const std::string &word : split(album[1].str(), " "))
+        initials += word.front();
+    QCOMPARE(qs(codes[0]), qs(initials));
+
+    // Typed letter by letter it shows a one-letter code's entry first, and no
+    // code runs on past it.
+    std::set<std::string_view> allCodes;
+    for (const Row &r : rows)
+        allCodes.insert(r.entry->codes.all().begin(), r.entry->codes.all().end());
+    for (std::string_view code : codes) {
+        QVERIFY2(allCodes.contains(code.substr(0, 1)), std::string(code).c_str());
+        for (std::string_view other : allCodes)
+            QVERIFY2(other.size() <= code.size() || !other.starts_with(code), std::string(other).c_str());
+    }
 }
 
 void TestOtherCatalogues::soloFirstSection()

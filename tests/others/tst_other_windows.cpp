@@ -1,6 +1,7 @@
 // The solo, precursor, later-group and collaborations windows on the model
 // window: every catalogue code, the special codes ahead of the catalogues,
-// and the placeholder.
+// and the placeholder. The 2002 edition's solo window has no special codes
+// and the edition no collaborations window.
 
 #include "catalogue/catalogues.h"
 #include "catalogue/tables.h"
@@ -102,6 +103,15 @@ constexpr FilterWord filterRows[] = {
 
 constexpr std::string_view placeholder = "Not implemented yet";
 
+// The solo window's guest entry; the 2002 edition has none.
+const SpecialRule &guestEntry()
+{
+    for (const SpecialRule &rule : lookupTable(FormId::Form5).specials)
+        if (rule.kind == SpecialKind::Guest)
+            return rule;
+    qFatal("the solo window has no guest entry");
+}
+
 } // namespace
 
 class TestOtherWindows : public QObject {
@@ -185,21 +195,25 @@ void TestOtherWindows::sameCodeInTwoWindows()
 
 void TestOtherWindows::guestEntryInSoloWindow_data()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no guest entry");
     QTest::addColumn<QString>("code");
-    for (std::string_view c : catalogue::bandGuestSong().codes())
+    for (std::string_view c : guestEntry().codes)
         QTest::newRow(std::string(c).c_str()) << qs(c);
 }
 
 void TestOtherWindows::guestEntryInSoloWindow()
 {
     QFETCH(QString, code);
-    const special::GuestEntry &guest = catalogue::bandGuestSong();
-    QVERIFY(!guest.title().empty() && !guest.album().empty());
+    const auto actions = guestEntry().actions;
+    QCOMPARE(actions.size(), std::size_t(2));
+    const std::string title(actions[0].text), album(actions[1].text);
+    QVERIFY(!title.empty() && !album.empty());
     ModelWindow w(lookupTable(FormId::Form5));
     w.moveFocusAway();
     w.paste(code.toStdString());
     QCOMPARE(qs(w.code()), code);
-    QCOMPARE(show(fieldsOf(w)), show({std::string(guest.title()), std::string(guest.album()), "", ""}));
+    QCOMPARE(show(fieldsOf(w)), show({title, album, "", ""}));
     QVERIFY(w.codeFocused());
 }
 
@@ -239,10 +253,13 @@ void TestOtherWindows::filterWords_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("rebuke");
     for (FormId form : catalogueWindows) {
+        // The 2002 edition's solo window knows no filter word: the code stays and shows nothing.
+        const bool filters = !(edition2002 && form == FormId::Form5);
         for (const FilterWord &row : filterRows) {
             for (const char *code : {row.upper, row.lower})
                 QTest::newRow(windowRow(form, code).c_str())
-                    << form << QString(code) << QString(row.mask) << QString(row.rebuke);
+                    << form << QString(code) << QString(filters ? row.mask : code)
+                    << QString(filters ? row.rebuke : "");
         }
     }
 }
@@ -258,7 +275,7 @@ void TestOtherWindows::filterWords()
     w.type(code.toStdString());
     QCOMPARE(qs(w.code()), mask);
     QCOMPARE(show(fieldsOf(w)), show({rebuke.toStdString(), "", "", ""}));
-    QCOMPARE(w.deepestNesting(), 1);
+    QCOMPARE(w.deepestNesting(), mask == code ? 0 : 1);
 }
 
 void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
@@ -277,6 +294,8 @@ void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
 
 void TestOtherWindows::collaborationsAnswersEveryText()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no collaborations window");
     // Every code of every other window, pasted or typed, and the texts the
     // other windows write into their code boxes.
     std::vector<std::string> texts{"", " ", std::string(placeholder), std::string(placeholder) + "x"};
