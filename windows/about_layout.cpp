@@ -1,8 +1,9 @@
 // The About window: the program's name and version, its author's pen name,
-// where to write to him and where the program lives on the web, and his
-// picture, which opens the picture window. One frame holds everything; rows
-// in stacking order, the first on top; positions and sizes in twips, inside
-// the frame from the second row on.
+// where to write to him and where the program lives on the web, and, in the
+// first edition, his picture, which opens the picture window. One frame
+// holds everything; rows in stacking order, the first on top; positions and
+// sizes in twips, inside the frame from the second row on. The 2002 edition
+// moved a few rows and has its own texts.
 
 #include "windows/secondary_layout.h"
 
@@ -21,16 +22,21 @@ constexpr Look address{blue, std::nullopt, false, Align::Left, std::nullopt, fal
 
 //                                           left, top   width × height
 constexpr Control controls[] = {
-    frame("Frame2",                         {75,   15,   4710, 2040}, ""),
+    frame("Frame2",                         {75,   ofEdition(15, 0), 4710, 2040}, ""),
     in("Frame2", button("Command1",         {3735, 1605, 900,  360},  "OK")),
     in("Frame2", label("Label8",            {135,  375,  4455, 285},  "(Vault Of Rock Names: Initials Xpanded)", longName)),
+#if !VORNIX_EDITION_2002
     in("Frame2", picture("Image1",          {3840, 735,  675,  780},  ":/pictures/hobsnell.xpm", "Hobsnell", Pointer::ArrowQuestion)),
+#endif
     in("Frame2", label("Label4",            {45,   1725, 720,  240},  "Website",                  heading)),
     in("Frame2", label("Label2",            {165,  1440, 630,  255},  "Email",                    heading)),
-    in("Frame2", label("Label7",            {765,  1710, 3570, 300},  "\"https://www.example.org/vornix/\"", address)),
-    in("Frame2", label("Label1",            {795,  1440, 2565, 225},  "\"hobsnell@example.org\"", address)),
-    in("Frame2", label("Label6",            {1650, 825,  1500, 270},  "Hobsnell",                 plain(Align::Centre))),
-    in("Frame2", label("Label5",            {1665, 1080, 1455, 285},  "v1.14  (08/11/2001)",      plain(Align::Centre))),
+    in("Frame2", label("Label7",            {765,  1710, 3570, 300},  quotedWebsite,              address)),
+    in("Frame2", label("Label1",            {795,  1440, 2565, 225},
+                       ofEdition<std::string_view>("\"hobsnell@example.org\"", "\"tiverk.mail@example.org\""), address)),
+    in("Frame2", label("Label6",            {1650, 825,  1500, 270},
+                       ofEdition<std::string_view>("Hobsnell", "Tiverk"), plain(Align::Centre))),
+    in("Frame2", label("Label5",            {ofEdition(1665, 1680), ofEdition(1080, 1065), 1455, 285},
+                       ofEdition<std::string_view>("v1.14  (08/11/2001)", "v1.17  (20/09/2002)"), plain(Align::Centre))),
     in("Frame2", label("Label3",            {1995, 180,  735,  255},  "VORNIX",                   heading)),
 };
 
@@ -40,7 +46,9 @@ constexpr Click clicks[] = {
     {"Command1", ClickAction::Ok},
     {"Label1", ClickAction::Mail},
     {"Label7", ClickAction::Web},
+#if !VORNIX_EDITION_2002
     {"Image1", ClickAction::ShowPicture},
+#endif
 };
 
 } // namespace
@@ -48,7 +56,7 @@ constexpr Click clicks[] = {
 const SecondaryDesign aboutWindow{
     .form = FormId::Form2,
     .caption = "About",
-    .position = {4800, 1515},
+    .position = {ofEdition(4800, 4560), ofEdition(1515, 1500)},
     .clientWidth = 4905,
     .clientHeight = 2130,
     .sizable = false,

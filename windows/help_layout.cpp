@@ -1,5 +1,6 @@
-// The Help window: where the help is. Rows in stacking order, the first on
-// top; positions and sizes in twips.
+// The Help window: where the help is. The first edition names the help
+// file; the 2002 edition links to the website, where the file is. Rows in
+// stacking order, the first on top; positions and sizes in twips.
 
 #include "windows/secondary_layout.h"
 
@@ -9,6 +10,25 @@ namespace {
 
 using namespace layout;
 
+#if VORNIX_EDITION_2002
+constexpr QRgb lightGrey = qRgb(192, 192, 192);
+constexpr DesignFont text{9.75, false};
+constexpr Look note{qRgb(0, 0, 0), std::nullopt, true, Align::Centre, text};
+constexpr Look link{qRgb(0, 0, 255), lightGrey, false, Align::Centre, text, false, Pointer::ArrowQuestion};
+
+//                                           left, top   width × height
+constexpr Control controls[] = {
+    button("Command1",                      {4260, 1320, 900,  360},  "OK"),
+    label("Label2",                         {1920, 840,  1305, 240},  "( click the link )", note),
+    label("Label7",                         {960,  600,  3270, 240},  quotedWebsite.substr(1, quotedWebsite.size() - 2), link),
+    label("Label1",                         {1335, 360,  2475, 240},  "Download the help file from:", note),
+};
+
+constexpr Click clicks[] = {
+    {"Command1", ClickAction::Ok},
+    {"Label7", ClickAction::Web},
+};
+#else
 constexpr Look redNote{qRgb(255, 0, 0), std::nullopt, true, Align::Centre, DesignFont{13.5, false}};
 
 //                                           left, top   width × height
@@ -17,11 +37,12 @@ constexpr Control controls[] = {
     label("Label1",                         {135,  570,  4875, 510},  "Please see the Help.doc for help.", redNote),
 };
 
-constexpr std::string_view tabOrder[] = {"Command1"};
-
 constexpr Click clicks[] = {
     {"Command1", ClickAction::Ok},
 };
+#endif
+
+constexpr std::string_view tabOrder[] = {"Command1"};
 
 } // namespace
 
@@ -34,7 +55,7 @@ const SecondaryDesign helpWindow{
     .sizable = true,
     .titleBar = TitleBar::Full,
     .inTaskbar = true,
-    .background = qRgb(255, 255, 255),
+    .background = ofEdition(qRgb(255, 255, 255), qRgb(192, 192, 192)),
     .font = {8.25, false},
     .icon = ":/icons/secondary",
     .controls = controls,

@@ -3,6 +3,7 @@
 // order, its load action and what its clicks do. Each window's table is in a
 // file of its own.
 
+#include "editions/edition.h"
 #include "lookup/forms.h"
 #include "windows/control_table.h"
 
@@ -54,20 +55,38 @@ struct SecondaryDesign {
     std::optional<LoadWrite> load;
 };
 
+// A design value as this edition has it. Both are constants, so only the
+// edition's own reaches its program.
+template <class T>
+constexpr T ofEdition(T first, T in2002)
+{
+    return edition2002 ? in2002 : first;
+}
+
 namespace secondary {
+// The program's website, as the About window shows it; the 2002 Help window
+// links to the same address.
+inline constexpr std::string_view quotedWebsite = "\"https://www.example.org/vornix/\"";
+
 extern const SecondaryDesign aboutWindow;
 extern const SecondaryDesign statisticsWindow;
+#if !VORNIX_EDITION_2002
 extern const SecondaryDesign infoWindow;
 extern const SecondaryDesign lyricsWindow;
 extern const SecondaryDesign pictureWindow;
 extern const SecondaryDesign noticeWindow;
+#endif
 extern const SecondaryDesign helpWindow;
 } // namespace secondary
 
-// The secondary windows, in the order of their identifiers.
+// The edition's secondary windows, in the order of their identifiers.
+#if VORNIX_EDITION_2002
+inline constexpr std::array<FormId, 3> secondaryForms{FormId::Form2, FormId::Form3, FormId::Form12};
+#else
 inline constexpr std::array<FormId, 7> secondaryForms{FormId::Form2,  FormId::Form3,  FormId::Form4,
                                                       FormId::Form8,  FormId::Form10, FormId::Form11,
                                                       FormId::Form12};
+#endif
 
 // Only for the forms of secondaryForms.
 const SecondaryDesign &secondaryDesign(FormId form);

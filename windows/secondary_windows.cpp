@@ -22,8 +22,12 @@ namespace {
 using layout::pixels;
 
 constexpr const SecondaryDesign *designs[] = {
+#if VORNIX_EDITION_2002
+    &secondary::aboutWindow, &secondary::statisticsWindow, &secondary::helpWindow,
+#else
     &secondary::aboutWindow,  &secondary::statisticsWindow, &secondary::infoWindow, &secondary::lyricsWindow,
     &secondary::pictureWindow, &secondary::noticeWindow,    &secondary::helpWindow,
+#endif
 };
 
 QString qText(std::string_view text)

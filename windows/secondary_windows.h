@@ -23,7 +23,8 @@ public:
     virtual void openWeb(std::string_view address) = 0;
 };
 
-// For Form2, Form3, Form4, Form8, Form10, Form11 and Form12.
+// For the forms of secondaryForms: Form2, Form3, Form4, Form8, Form10, Form11
+// and Form12; in the 2002 edition Form2, Form3 and Form12.
 std::unique_ptr<QWidget> createSecondaryWindow(FormId form, Program &program, Launcher &launcher);
 
 } // namespace vornix

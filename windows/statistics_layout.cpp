@@ -71,9 +71,18 @@ constexpr Member members[] = {
 };
 constexpr int totalsWidth = 885, totalsHeight = 270;
 
+// A figure label that stands off its row's place in one frame.
+struct MovedFigure {
+    std::string_view frame, row;
+    int top;
+};
+constexpr std::optional<MovedFigure> movedFigure =
+    ofEdition<std::optional<MovedFigure>>(std::nullopt, MovedFigure{"Frame4", "Row1", 195});
+
 //                                                left, top   width × height
 constexpr Control captions[] = {
-    label("Label3",                              {195,  45,   2835, 285},  "Songs per album.", bold(Align::Left, red)),
+    label("Label3",                              {195,  45,   ofEdition(2835, 2865), 285},
+          ofEdition<std::string_view>("Songs per album.", "Songs per album by member."), bold(Align::Left, red)),
     label("SinglesCaption",                      {480,  4215, 1575, 225},  "UK Singles :",     bold(Align::Right)),
     label("AverageCaption",                      {1065, 3975, 990,  225},  "Average :",        bold(Align::Right)),
     label("TotalCaption",                        {1320, 3765, 735,  225},  "Total :",          bold(Align::Right)),
@@ -116,7 +125,10 @@ constexpr std::array<Control, controlCount> controls = [] {
         for (std::size_t i = 0; i < std::size(members); ++i) {
             const Member &m = members[i];
             const Look look = row->name == m.redRow ? bold(Align::Centre, red) : plain(Align::Centre);
-            out[n++] = in(m.frame.name, label(row->name, row->figureLabel, row->songs[i], look));
+            Rect place = row->figureLabel;
+            if (movedFigure && movedFigure->frame == m.frame.name && movedFigure->row == row->name)
+                place.top = movedFigure->top;
+            out[n++] = in(m.frame.name, label(row->name, place, row->songs[i], look));
         }
     }
     if (n != controlCount)
@@ -135,7 +147,7 @@ constexpr Click clicks[] = {
 const SecondaryDesign statisticsWindow{
     .form = FormId::Form3,
     .caption = "VORNIX Statistics",
-    .position = {3765, 4275},
+    .position = {ofEdition(3765, 3720), 4275},
     .clientWidth = 6465,
     .clientHeight = 4920,
     .sizable = false,

@@ -1,6 +1,7 @@
 // The secondary windows against their designs: each window's frame, every
 // control's place, kind, colours, font and caption, what lies on top of
-// what, the pictures and icons, and the Statistics window's figures.
+// what, the pictures and icons, and the Statistics window's figures; for
+// the edition under test.
 
 #include "desk.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 const QColor standard;                     // the desktop's colour for the kind of control
 const QColor transparent(Qt::transparent); // paints no background
-const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255), black(0, 0, 0), lightGrey(192, 192, 192);
 
 int px(int twips) { return qRound(twips / 15.0); }
 QRect px(const QRect &twips) { return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())}; }
@@ -62,13 +63,13 @@ struct WindowDesign {
 };
 
 const WindowDesign windows[] = {
-    {FormId::Form2, "About", {4800, 1515}, {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
-    {FormId::Form3, "VORNIX Statistics", {3765, 4275}, {6465, 4920}, false, false, false, QColor(192, 192, 192), 6.75, "secondary"},
+    {FormId::Form2, "About", edition2002 ? QPoint(4560, 1500) : QPoint(4800, 1515), {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
+    {FormId::Form3, "VORNIX Statistics", {edition2002 ? 3720 : 3765, 4275}, {6465, 4920}, false, false, false, lightGrey, 6.75, "secondary"},
     {FormId::Form4, "Info", {4965, 1590}, {4635, 2010}, false, false, false, standard, 8.25, "secondary"},
     {FormId::Form8, "Lyrics", {1290, 3930}, {9345, 5385}, true, false, true, standard, 8.25, "lyrics"},
     {FormId::Form10, "Big Hobsnell", {6090, 1485}, {1935, 2625}, true, false, true, standard, 8.25, "secondary"},
     {FormId::Form11, "VORNIX", {4350, 1770}, {5310, 1770}, true, true, true, standard, 8.25, "secondary"},
-    {FormId::Form12, "Help", {4365, 1770}, {5295, 1785}, true, true, true, white, 8.25, "secondary"},
+    {FormId::Form12, "Help", {4365, 1770}, {5295, 1785}, true, true, true, edition2002 ? lightGrey : white, 8.25, "secondary"},
 };
 
 const WindowDesign &windowDesign(FormId form)
@@ -78,22 +79,31 @@ const WindowDesign &windowDesign(FormId form)
 
 constexpr auto centre = Qt::AlignHCenter;
 
+// The picture's place in the About window's frame, in the first edition.
+const QRect aboutPicture(3840, 735, 675, 780);
+
 std::vector<Expected> aboutControls()
 {
     const QString f = "Frame2";
-    return {
-        {"", f, Kind::Frame, {75, 15, 4710, 2040}},
+    std::vector<Expected> out{
+        {"", f, Kind::Frame, {75, edition2002 ? 0 : 15, 4710, 2040}},
         {f, "Command1", Kind::Button, {3735, 1605, 900, 360}, standard, standard, {}, 0, false, "OK"},
         {f, "Label8", Kind::Label, {135, 375, 4455, 285}, standard, transparent, centre, 0, false, elsewhere},
-        {f, "Image1", Kind::Picture, {3840, 735, 675, 780}},
         {f, "Label4", Kind::Label, {45, 1725, 720, 240}, standard, standard, centre, 8.25, true, "Website"},
         {f, "Label2", Kind::Label, {165, 1440, 630, 255}, standard, standard, centre, 8.25, true, "Email"},
         {f, "Label7", Kind::Label, {765, 1710, 3570, 300}, blue, standard, Qt::AlignLeft, 0, false, elsewhere},
         {f, "Label1", Kind::Label, {795, 1440, 2565, 225}, blue, standard, Qt::AlignLeft, 0, false, elsewhere},
-        {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"},
-        {f, "Label5", Kind::Label, {1665, 1080, 1455, 285}, standard, standard, centre, 0, false, "v1.14  (08/11/2001)"},
         {f, "Label3", Kind::Label, {1995, 180, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
     };
+    if (edition2002) {
+        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Tiverk"});
+        out.push_back({f, "Label5", Kind::Label, {1680, 1065, 1455, 285}, standard, standard, centre, 0, false, "v1.17  (20/09/2002)"});
+    } else {
+        out.push_back({f, "Image1", Kind::Picture, aboutPicture});
+        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"});
+        out.push_back({f, "Label5", Kind::Label, {1665, 1080, 1455, 285}, standard, standard, centre, 0, false, "v1.14  (08/11/2001)"});
+    }
+    return out;
 }
 
 // The rows of the album frame and the member frames, in frame coordinates.
@@ -131,7 +141,8 @@ QString rowName(int row) { return QString("Row%1").arg(row); }
 std::vector<Expected> statisticsControls()
 {
     std::vector<Expected> out{
-        {"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
+        edition2002 ? Expected{"", "Label3", Kind::Label, {195, 45, 2865, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album by member."}
+                    : Expected{"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
         {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Album"},
         {"", "TotalCaption", Kind::Label, {1320, 3765, 735, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Total :"},
         {"", "AverageCaption", Kind::Label, {1065, 3975, 990, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Average :"},
@@ -148,7 +159,10 @@ std::vector<Expected> statisticsControls()
         out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, m.firstName});
         for (int i = 0; i < 15; ++i) {
             const bool highest = i + 1 == m.redRow;
-            out.push_back({m.frame, rowName(i + 1), Kind::Label, statisticsRows[i].figureLabel,
+            QRect place = statisticsRows[i].figureLabel;
+            if (edition2002 && m.frame == "Frame4" && i == 0)
+                place.moveTop(195);
+            out.push_back({m.frame, rowName(i + 1), Kind::Label, place,
                            highest ? red : standard, standard, centre, highest ? 8.25 : 0, highest, elsewhere});
         }
         const QString column = m.frame.right(1);
@@ -201,6 +215,14 @@ std::vector<Expected> noticeControls()
 
 std::vector<Expected> helpControls()
 {
+    if (edition2002)
+        return {
+            {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
+            {"", "Label2", Kind::Label, {1920, 840, 1305, 240}, black, transparent, centre, 9.75, false, "( click the link )"},
+            {"", "Label7", Kind::Label, {960, 600, 3270, 240}, blue, lightGrey, centre, 9.75, false, elsewhere},
+            {"", "Label1", Kind::Label, {1335, 360, 2475, 240}, black, transparent, centre, 9.75, false,
+             "Download the help file from:"},
+        };
     return {
         {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
         {"", "Label1", Kind::Label, {135, 570, 4875, 510}, red, transparent, centre, 13.5, false,
@@ -446,7 +468,8 @@ void TestSecondaryLayout::controls()
     if (e.kind == Kind::Label || e.kind == Kind::WrappingLabel) {
         QCOMPARE(w->autoFillBackground(), e.background != transparent);
         if (e.background != transparent)
-            QCOMPARE(w->palette().color(QPalette::Window), QApplication::palette(w).color(QPalette::Window));
+            QCOMPARE(w->palette().color(QPalette::Window),
+                     e.background.isValid() ? e.background : QApplication::palette(w).color(QPalette::Window));
     }
 
     // Qt is only ever asked for a family that is installed.
@@ -474,20 +497,23 @@ void TestSecondaryLayout::stacking()
 
     QWidget *about = desk.open(FormId::Form2);
     QWidget *ok = find(*about, "Frame2", "Command1");
-    for (const char *under : {"Label8", "Image1", "Label4", "Label2", "Label7", "Label1", "Label6", "Label5", "Label3"})
-        QVERIFY2(above(ok, find(*about, "Frame2", under)), under);
+    for (const Expected &e : aboutControls())
+        if (e.holder == "Frame2" && e.name != "Command1")
+            QVERIFY2(above(ok, find(*about, "Frame2", e.name)), qPrintable(e.name));
 
-    // "Hello" lies over the picture's dark corner, in white.
-    QWidget *picture = desk.open(FormId::Form10);
-    QWidget *hello = control(*picture, "Label1");
-    QVERIFY(above(hello, control(*picture, "Image1")));
-    const QImage shot = picture->grab().toImage();
-    int whiteDots = 0;
-    for (int y = hello->y(); y <= hello->geometry().bottom(); ++y)
-        for (int x = hello->x(); x <= hello->geometry().right(); ++x)
-            whiteDots += shot.pixelColor(x, y) == white;
-    QVERIFY2(whiteDots > 40, qPrintable(QString::number(whiteDots)));
-    QVERIFY(qGray(shot.pixel(hello->x() + 2, hello->geometry().bottom())) < 64);
+    if (!edition2002) {
+        // "Hello" lies over the picture's dark corner, in white.
+        QWidget *picture = desk.open(FormId::Form10);
+        QWidget *hello = control(*picture, "Label1");
+        QVERIFY(above(hello, control(*picture, "Image1")));
+        const QImage shot = picture->grab().toImage();
+        int whiteDots = 0;
+        for (int y = hello->y(); y <= hello->geometry().bottom(); ++y)
+            for (int x = hello->x(); x <= hello->geometry().right(); ++x)
+                whiteDots += shot.pixelColor(x, y) == white;
+        QVERIFY2(whiteDots > 40, qPrintable(QString::number(whiteDots)));
+        QVERIFY(qGray(shot.pixel(hello->x() + 2, hello->geometry().bottom())) < 64);
+    }
 
     // Each row's labels lie over the row above, whose labels reach down into
     // it, in the frames as under them; Label4 covers the lines' right ends;
@@ -509,6 +535,8 @@ void TestSecondaryLayout::stacking()
 // The same picture of 55 x 65 pixels, stretched to both windows.
 void TestSecondaryLayout::pictures()
 {
+    if (edition2002)
+        QSKIP("the 2002 edition has no pictures");
     Desk desk;
     auto *small = qobject_cast<QLabel *>(control(*desk.open(FormId::Form2), "Image1"));
     auto *large = qobject_cast<QLabel *>(control(*desk.open(FormId::Form10), "Image1"));
@@ -530,6 +558,10 @@ void TestSecondaryLayout::aboutTexts()
     for (const QString &word : longName.mid(1, longName.size() - 2).split(' ', Qt::SkipEmptyParts))
         initials += word.front().toUpper();
     QCOMPARE(initials, QString("VORNIX"));
+
+    // The 2002 edition has its own contact address.
+    const QString mail = qobject_cast<QLabel *>(control(*about, "Label1"))->text();
+    QCOMPARE(mail == "\"hobsnell@example.org\"", !edition2002);
 }
 
 // Fixed texts that must agree: every total is its column's sum, every

@@ -1,8 +1,8 @@
 // The secondary windows under the keyboard and the mouse, driven through the
 // program's commands: OK, Enter, Space and Esc, close requests, the picture
 // round trip, the Lyrics window on every opening, the notice window from its
-// three commands, the Help window after Quit, and the contact labels'
-// launches.
+// three commands, the Help window after Quit, and the contact and link
+// labels' launches; for the edition under test.
 
 #include "desk.h"
 
@@ -83,6 +83,9 @@ private slots:
     void helpWindowOutlivesQuit();
     void aboutClicks_data();
     void aboutClicks();
+    void aboutPicturePlace();
+    void helpClicks_data();
+    void helpClicks();
     void desktopLauncherHandsOverOneUrl();
 };
 
@@ -215,6 +218,8 @@ void TestSecondaryWindows::closeRequests()
 
 void TestSecondaryWindows::pictureRoundTrip()
 {
+    if (edition2002)
+        QSKIP("not in the 2002 edition");
     Desk desk;
     QPointer<QWidget> about = desk.open(FormId::Form2);
     auto *penName = qobject_cast<QLabel *>(control(*about, "Label6"));
@@ -237,6 +242,8 @@ void TestSecondaryWindows::pictureRoundTrip()
 
 void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
 {
+    if (edition2002)
+        QSKIP("not in the 2002 edition");
     Desk desk;
     QPointer<QWidget> about = desk.open(FormId::Form2);
     QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
@@ -257,6 +264,8 @@ void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
 // takes the focus, and its scroll bars move without any other effect.
 void TestSecondaryWindows::lyricsOnEveryOpening()
 {
+    if (edition2002)
+        QSKIP("not in the 2002 edition");
     Desk desk;
     QWidget *previous = nullptr;
     for (int opening = 1; opening <= 3; ++opening) {
@@ -298,6 +307,8 @@ void TestSecondaryWindows::noticeTextWhicheverCommand_data()
 
 void TestSecondaryWindows::noticeTextWhicheverCommand()
 {
+    if (edition2002)
+        QSKIP("not in the 2002 edition");
     QFETCH(MenuItem, item);
     Desk desk;
     desk.program.choose(FormId::Form1, item);
@@ -368,6 +379,69 @@ void TestSecondaryWindows::aboutClicks()
     QVERIFY2(host == "example.org" || host.endsWith(".example.org") || host == "example.com" ||
                  host.endsWith(".example.com"),
              qPrintable(host));
+}
+
+// Where the first edition's picture stands: a click there shows the picture
+// window; in the 2002 edition the frame is empty there and the click does
+// nothing.
+void TestSecondaryWindows::aboutPicturePlace()
+{
+    Desk desk;
+    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QWidget *frame = control(*about, "Frame2");
+    const QPoint place(qRound(4177 / 15.0), qRound(1125 / 15.0)); // the picture's centre
+    QWidget *there = frame->childAt(place);
+    QCOMPARE(nameOf(there), edition2002 ? QString("(none)") : QString("Image1"));
+
+    QTest::mouseClick(there ? there : frame, Qt::LeftButton, {}, there ? there->mapFrom(frame, place) : place);
+    QVERIFY(desk.launcher.launches.empty());
+    if (edition2002) {
+        QCOMPARE(desk.host.log, QStringList());
+        QVERIFY(about && about->isVisible());
+    } else {
+        QCOMPARE(desk.host.log, (QStringList{"hide Form2", "load Form10", "show Form10"}));
+    }
+}
+
+// The 2002 link label launches the address the About window shows; the
+// other labels answer nothing.
+void TestSecondaryWindows::helpClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("link");
+    if (edition2002) {
+        QTest::newRow("link") << "Label7" << true;
+        QTest::newRow("Download the help file from:") << "Label1" << false;
+        QTest::newRow("( click the link )") << "Label2" << false;
+    } else {
+        QTest::newRow("Please see the Help.doc for help.") << "Label1" << false;
+    }
+}
+
+void TestSecondaryWindows::helpClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, link);
+    Desk desk;
+    const QString website = qobject_cast<QLabel *>(control(*desk.open(FormId::Form2), "Label7"))->text();
+    QWidget *help = desk.open(FormId::Form12);
+    auto *label = qobject_cast<QLabel *>(control(*help, name));
+    QVERIFY(label);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    QCOMPARE(desk.host.log, QStringList());
+    if (!link) {
+        QVERIFY(desk.launcher.launches.empty());
+        QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+        return;
+    }
+    QCOMPARE(label->cursor().shape(), Qt::WhatsThisCursor);
+    QVERIFY2(website.size() > 2 && website.startsWith('"') && website.endsWith('"'), qPrintable(website));
+    const std::string address = website.mid(1, website.size() - 2).toStdString();
+    QCOMPARE(label->text(), QString::fromStdString(address)); // shown without the quotes
+    QCOMPARE(desk.launcher.launches.size(), std::size_t(1));
+    QVERIFY(desk.launcher.launches.front() == (Launch{"web", address}));
 }
 
 // Through the toolkit's URL opener, which the test takes over for the two
