@@ -42,7 +42,9 @@ std::unique_ptr<QWidget> Desktop::loadCatalogue(FormId form)
     catalogue->setMenuBar(createMenuBar(form, [this, form](MenuItem item) { program_.choose(form, item); }));
     connect(catalogue.get(), &CatalogueForm::quitRequested, this, [this] { program_.quitSequence(); });
     connect(catalogue.get(), &CatalogueForm::closeBoxClicked, this, [this, form] { program_.closeBox(form); });
+#if !VORNIX_EDITION_2002 // no code of the 2002 edition opens a window
     connect(catalogue.get(), &CatalogueForm::infoWindowRequested, this, [this] { program_.infoRequested(); });
+#endif
     return catalogue;
 }
 

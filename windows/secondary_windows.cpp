@@ -120,7 +120,9 @@ private:
                     [this] { program_.okButton(design_.form); });
             break;
         case ClickAction::ShowPicture:
+#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
             connect(label, &layout::ClickableLabel::clicked, this, [this] { program_.aboutPictureClicked(); });
+#endif
             break;
         case ClickAction::Mail:
             connect(label, &layout::ClickableLabel::clicked, this,

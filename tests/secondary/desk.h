@@ -115,6 +115,7 @@ struct Desk {
         switch (form) {
         case FormId::Form2: program.choose(FormId::Form1, MenuItem::About); break;
         case FormId::Form3: program.choose(FormId::Form1, MenuItem::Statistics); break;
+#if !VORNIX_EDITION_2002 // windows the 2002 edition does not have
         case FormId::Form4: program.infoRequested(); break;
         case FormId::Form8: program.choose(FormId::Form1, MenuItem::Lyrics); break;
         case FormId::Form10:
@@ -122,6 +123,7 @@ struct Desk {
             program.aboutPictureClicked();
             break;
         case FormId::Form11: program.choose(FormId::Form1, MenuItem::Print); break;
+#endif
         case FormId::Form12: program.choose(FormId::Form1, MenuItem::HelpMe); break;
         default: break;
         }
