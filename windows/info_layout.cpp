@@ -24,12 +24,6 @@ constexpr Control controls[] = {
     in("Frame2", label("Label3",            {1860, 165,  735,  255},  "VORNIX", heading)),
 };
 
-constexpr std::string_view tabOrder[] = {"Command1"};
-
-constexpr Click clicks[] = {
-    {"Command1", ClickAction::Ok},
-};
-
 } // namespace
 
 const SecondaryDesign infoWindow{
@@ -45,8 +39,8 @@ const SecondaryDesign infoWindow{
     .font = {8.25, false},
     .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = tabOrder,
-    .clicks = clicks,
+    .tabOrder = okTabOrder,
+    .clicks = okClick,
     .load = std::nullopt,
 };
 

@@ -21,10 +21,6 @@ constexpr Control controls[] = {
 // Text1 comes first but, disabled, passes the focus on to VScroll1.
 constexpr std::string_view tabOrder[] = {"Text1", "VScroll1", "HScroll1", "Command1"};
 
-constexpr Click clicks[] = {
-    {"Command1", ClickAction::Ok},
-};
-
 } // namespace
 
 const SecondaryDesign lyricsWindow{
@@ -41,7 +37,7 @@ const SecondaryDesign lyricsWindow{
     .icon = ":/icons/lyrics",
     .controls = controls,
     .tabOrder = tabOrder,
-    .clicks = clicks,
+    .clicks = okClick,
     .load = LoadWrite{"Text1", "Not implemented yet."},
 };
 

@@ -19,12 +19,6 @@ constexpr Control controls[] = {
     label("Label1",                         {195,  435,  4875, 900},  "That option has not yet been implemented.", notice),
 };
 
-constexpr std::string_view tabOrder[] = {"Command1"};
-
-constexpr Click clicks[] = {
-    {"Command1", ClickAction::Ok},
-};
-
 } // namespace
 
 const SecondaryDesign noticeWindow{
@@ -40,8 +34,8 @@ const SecondaryDesign noticeWindow{
     .font = {8.25, false},
     .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = tabOrder,
-    .clicks = clicks,
+    .tabOrder = okTabOrder,
+    .clicks = okClick,
     .load = std::nullopt,
 };
 

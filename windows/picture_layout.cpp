@@ -20,12 +20,6 @@ constexpr Control controls[] = {
     picture("Image1",                       {105,  120,  1695, 1995}, ":/pictures/hobsnell.xpm", "Hobsnell", Pointer::Default),
 };
 
-constexpr std::string_view tabOrder[] = {"Command1"};
-
-constexpr Click clicks[] = {
-    {"Command1", ClickAction::Ok},
-};
-
 } // namespace
 
 const SecondaryDesign pictureWindow{
@@ -41,8 +35,8 @@ const SecondaryDesign pictureWindow{
     .font = {8.25, false},
     .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = tabOrder,
-    .clicks = clicks,
+    .tabOrder = okTabOrder,
+    .clicks = okClick,
     .load = std::nullopt,
 };
 

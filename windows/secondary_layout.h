@@ -63,6 +63,10 @@ constexpr T ofEdition(T first, T in2002)
     return edition2002 ? in2002 : first;
 }
 
+// The usual OK button: the one control that takes the focus, and its click.
+inline constexpr std::string_view okTabOrder[] = {"Command1"};
+inline constexpr Click okClick[] = {{"Command1", ClickAction::Ok}};
+
 namespace secondary {
 // The program's website, as the About window shows it; the 2002 Help window
 // links to the same address.
