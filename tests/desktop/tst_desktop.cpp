@@ -95,8 +95,14 @@ private slots:
     void artistsRoundTripKeepsTheTexts();
     void ownArtistsItem_data();
     void ownArtistsItem();
+    void firstShowingAtTheDesignedPlace_data();
     void firstShowingAtTheDesignedPlace();
+    void secondaryWindowOnceThenAfresh_data();
     void secondaryWindowOnceThenAfresh();
+    void helpMenuItem_data();
+    void helpMenuItem();
+    void greyedItemsCannotBeChosen_data();
+    void greyedItemsCannotBeChosen();
     void guardCodeOpensTheInfoWindow();
     void quitUnloadsEveryWindow_data();
     void quitUnloadsEveryWindow();
@@ -166,7 +172,8 @@ void TestDesktop::ownArtistsItem_data()
     QTest::newRow("band: Tavro") << F::Form1 << "Tavro" << F::Form1 << false;
     QTest::newRow("solo: Solo") << F::Form5 << "Solo" << F::Form5 << true;
     QTest::newRow("precursor: Kesto") << F::Form6 << "Kesto" << F::Form6 << false;
-    QTest::newRow("collaborations: Collaborations") << F::Form7 << "Collaborations" << F::Form1 << true;
+    if constexpr (!edition2002)
+        QTest::newRow("collaborations: Collaborations") << F::Form7 << "Collaborations" << F::Form1 << true;
     QTest::newRow("later group: The Dolvane") << F::Form9 << "TheDolvane" << F::Form9 << false;
 }
 
@@ -199,8 +206,19 @@ void TestDesktop::ownArtistsItem()
 
 // A first showing opens at the window's designed place, wherever the user
 // moved the window before; a window shown again opens where it was left.
+void TestDesktop::firstShowingAtTheDesignedPlace_data()
+{
+    QTest::addColumn<FormId>("third");
+    QTest::addColumn<QPoint>("designed");
+    if constexpr (!edition2002)
+        QTest::newRow("collaborations") << F::Form7 << QPoint(240, 116);
+    QTest::newRow("later group") << F::Form9 << QPoint(239, 116);
+}
+
 void TestDesktop::firstShowingAtTheDesignedPlace()
 {
+    QFETCH(FormId, third);
+    QFETCH(QPoint, designed);
     Run run;
     QWidget *band = windowOf(F::Form1);
     QCOMPARE(band->pos(), QPoint(239, 116));
@@ -211,10 +229,10 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
     QCOMPARE(solo->pos(), QPoint(239, 116));
     solo->move(10, 20);
 
-    CHOOSE(*solo, "Artists", "Collaborations");
-    QCOMPARE(windowOf(F::Form7)->pos(), QPoint(240, 116));
+    CHOOSE(*solo, "Artists", artistsItem(third));
+    QCOMPARE(windowOf(third)->pos(), designed);
 
-    CHOOSE(*windowOf(F::Form7), "Artists", "Tavro");
+    CHOOSE(*windowOf(third), "Artists", "Tavro");
     QCOMPARE(band->pos(), QPoint(400, 300));
     CHOOSE(*band, "Artists", "Solo");
     QCOMPARE(solo->pos(), QPoint(10, 20));
@@ -222,9 +240,26 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 
 // Chosen twice, a secondary window opens once and comes to the front, restored
 // if minimised; it stays open across switches; after its OK the next choice
-// builds a fresh one at its own place.
+// builds a fresh one at its own place. The About window is moved and closed;
+// the other one is minimised and brought back by the second item.
+void TestDesktop::secondaryWindowOnceThenAfresh_data()
+{
+    QTest::addColumn<FormId>("other");
+    QTest::addColumn<QStringList>("opening");    // menu, item
+    QTest::addColumn<QStringList>("openedAgain"); // menu, item
+    if constexpr (!edition2002) {
+        QTest::newRow("notice window: Print, then Tour Dates")
+            << F::Form11 << QStringList{"File", "Print"} << QStringList{"View", "TourDates"};
+    }
+    QTest::newRow("Statistics window: Statistics twice")
+        << F::Form3 << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
+}
+
 void TestDesktop::secondaryWindowOnceThenAfresh()
 {
+    QFETCH(FormId, other);
+    QFETCH(QStringList, opening);
+    QFETCH(QStringList, openedAgain);
     Run run;
     QWidget *band = windowOf(F::Form1);
     CHOOSE(*band, "help", "About");
@@ -233,17 +268,18 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     about->move(5, 5);
 
-    CHOOSE(*band, "File", "Print");
-    QWidget *notice = windowOf(F::Form11);
-    QTRY_COMPARE(QApplication::activeWindow(), notice);
-    notice->showMinimized();
+    CHOOSE(*band, opening[0], opening[1]);
+    QWidget *minimised = windowOf(other);
+    QVERIFY(minimised);
+    QTRY_COMPARE(QApplication::activeWindow(), minimised);
+    minimised->showMinimized();
 
     CHOOSE(*band, "help", "About");
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
-    CHOOSE(*band, "View", "TourDates");
-    QTRY_COMPARE(QApplication::activeWindow(), notice);
-    QVERIFY(!notice->isMinimized());
-    QCOMPARE(run.standIns.built, (std::vector{F::Form2, F::Form11}));
+    CHOOSE(*band, openedAgain[0], openedAgain[1]);
+    QTRY_COMPARE(QApplication::activeWindow(), minimised);
+    QVERIFY(!minimised->isMinimized());
+    QCOMPARE(run.standIns.built, (std::vector{F::Form2, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
@@ -256,9 +292,96 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     expectWindowsMatch(run.set());
 
     CHOOSE(*windowOf(F::Form6), "help", "About");
-    QCOMPARE(run.standIns.built, (std::vector{F::Form2, F::Form11, F::Form2}));
+    QCOMPARE(run.standIns.built, (std::vector{F::Form2, other, F::Form2}));
     QCOMPARE(windowOf(F::Form2)->pos(), standInPosition(F::Form2));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form2));
+    expectWindowsMatch(run.set());
+}
+
+// Help > Help opens the one Help window and, chosen again from the window,
+// brings it to the front. The first edition has it only in the band window.
+void TestDesktop::helpMenuItem_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<bool>("opensHelp");
+    QTest::newRow("band") << F::Form1 << true;
+    QTest::newRow("solo") << F::Form5 << edition2002;
+    QTest::newRow("precursor") << F::Form6 << edition2002;
+    QTest::newRow("later group") << F::Form9 << edition2002;
+}
+
+void TestDesktop::helpMenuItem()
+{
+    QFETCH(FormId, form);
+    QFETCH(bool, opensHelp);
+    Run run;
+    if (form != F::Form1)
+        CHOOSE(*windowOf(F::Form1), "Artists", artistsItem(form));
+    QWidget *window = windowOf(form);
+    CHOOSE(*window, "help", "HelpMe");
+    if (!opensHelp) {
+        QVERIFY(run.standIns.built.empty());
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        expectWindowsMatch(run.set());
+        return;
+    }
+    QPointer<QWidget> help = windowOf(F::Form12);
+    QVERIFY(help);
+    QTRY_COMPARE(QApplication::activeWindow(), help.data());
+
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    CHOOSE(*window, "help", "HelpMe");
+    QTRY_COMPARE(QApplication::activeWindow(), help.data());
+    QCOMPARE(windowOf(F::Form12), help.data());
+    QCOMPARE(run.standIns.built, std::vector{F::Form12});
+    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
+    expectWindowsMatch(run.set());
+}
+
+// A greyed item clicked, or triggered directly, opens no window, switches
+// nothing and leaves the program running.
+void TestDesktop::greyedItemsCannotBeChosen_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    if constexpr (edition2002) {
+        QTest::newRow("band: Print") << F::Form1 << "File" << "Print";
+        QTest::newRow("band: Lyrics") << F::Form1 << "View" << "Lyrics";
+        QTest::newRow("band: Tour Dates") << F::Form1 << "View" << "TourDates";
+        QTest::newRow("band: Bootlegs") << F::Form1 << "View" << "Bootlegs";
+        QTest::newRow("band: Collaborations") << F::Form1 << "Artists" << "Collaborations";
+        QTest::newRow("later group: Collaborations") << F::Form9 << "Artists" << "Collaborations";
+    } else {
+        QTest::newRow("collaborations: Statistics") << F::Form7 << "View" << "Statistics";
+        QTest::newRow("collaborations: Lyrics") << F::Form7 << "View" << "Lyrics";
+    }
+}
+
+void TestDesktop::greyedItemsCannotBeChosen()
+{
+    QFETCH(FormId, form);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    Run run;
+    if (form != F::Form1)
+        CHOOSE(*windowOf(F::Form1), "Artists", artistsItem(form));
+    QWidget *window = windowOf(form);
+    QMenu *open = openMenu(*window, menu);
+    if (QTest::currentTestFailed())
+        return;
+    QAction *action = open->findChild<QAction *>(item);
+    QVERIFY(action && !action->isEnabled());
+    clickItem(*open, item);
+    action->trigger();
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTRY_VERIFY(!open->isVisible());
+
+    QVERIFY(run.standIns.built.empty());
+    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
+    QCOMPARE(windowOf(form), window);
+    QCOMPARE(run.ended.count(), 0);
     expectWindowsMatch(run.set());
 }
 
@@ -266,6 +389,8 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
 // on in the band window, and a second guard code only brings it to the front.
 void TestDesktop::guardCodeOpensTheInfoWindow()
 {
+    if constexpr (edition2002)
+        QSKIP("The 2002 edition has no Info window and no guard codes");
     Run run;
     QWidget *band = windowOf(F::Form1);
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
@@ -284,37 +409,48 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
 
 // Quit from inside a window's own handler unloads that window on the way and
 // every other window after it; the program ends once, when the last is gone.
+// secondaries: how many are open of, in this order, Statistics and About
+// (from the band window), the notice window (Print in the band window) and
+// Lyrics (from the window quit from).
 void TestDesktop::quitUnloadsEveryWindow_data()
 {
     QTest::addColumn<FormId>("from");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("secondaries");
-    QTest::newRow("solo, File > Quit, four secondary windows open") << F::Form5 << "menu" << true;
-    QTest::newRow("solo, Quit button, four secondary windows open") << F::Form5 << "button" << true;
-    QTest::newRow("solo, close box, four secondary windows open") << F::Form5 << "close box" << true;
-    QTest::newRow("collaborations, File > Quit, alone") << F::Form7 << "menu" << false;
-    QTest::newRow("band, Quit button, alone") << F::Form1 << "button" << false;
-    QTest::newRow("band, close box, alone") << F::Form1 << "close box" << false;
+    QTest::addColumn<int>("secondaries");
+    if constexpr (edition2002) {
+        QTest::newRow("solo, File > Quit, About and Statistics open") << F::Form5 << "menu" << 2;
+        QTest::newRow("later group, Quit button, About and Statistics open") << F::Form9 << "button" << 2;
+        QTest::newRow("precursor, close box, About and Statistics open") << F::Form6 << "close box" << 2;
+        QTest::newRow("later group, File > Quit, alone") << F::Form9 << "menu" << 0;
+    } else {
+        QTest::newRow("solo, File > Quit, four secondary windows open") << F::Form5 << "menu" << 4;
+        QTest::newRow("solo, Quit button, four secondary windows open") << F::Form5 << "button" << 4;
+        QTest::newRow("solo, close box, four secondary windows open") << F::Form5 << "close box" << 4;
+        QTest::newRow("collaborations, File > Quit, alone") << F::Form7 << "menu" << 0;
+    }
+    QTest::newRow("band, Quit button, alone") << F::Form1 << "button" << 0;
+    QTest::newRow("band, close box, alone") << F::Form1 << "close box" << 0;
 }
 
 void TestDesktop::quitUnloadsEveryWindow()
 {
     QFETCH(FormId, from);
     QFETCH(QString, how);
-    QFETCH(bool, secondaries);
+    QFETCH(int, secondaries);
     Run run;
     QWidget *band = windowOf(F::Form1);
-    if (secondaries) {
+    if (secondaries >= 2) {
         CHOOSE(*band, "View", "Statistics");
         CHOOSE(*band, "help", "About");
-        CHOOSE(*band, "File", "Print");
     }
+    if (secondaries >= 3)
+        CHOOSE(*band, "File", "Print");
     if (from != F::Form1)
         CHOOSE(*band, "Artists", artistsItem(from));
     QWidget *window = windowOf(from);
-    if (secondaries)
+    if (secondaries >= 4)
         CHOOSE(*window, "View", "Lyrics");
-    QCOMPARE(run.standIns.built.size(), secondaries ? 4u : 0u);
+    QCOMPARE(run.standIns.built.size(), std::size_t(secondaries));
     const QList<QPointer<QWidget>> all = watchAll();
 
     if (how == "menu")

@@ -136,11 +136,22 @@ void TestMenuBar::designedDifferences_data()
     QTest::addColumn<QStringList>("greyed");
     QTest::addColumn<QStringList>("view");
     const QStringList view{"Statistics", "Lyrics", "Tour Dates"};
-    QTest::newRow("band") << FormId::Form1 << "Tavro" << QStringList{} << view + QStringList{"Bootlegs"};
-    QTest::newRow("solo") << FormId::Form5 << "Solo" << QStringList{} << view;
-    QTest::newRow("precursor") << FormId::Form6 << "Kesto" << QStringList{} << view;
-    QTest::newRow("collaborations") << FormId::Form7 << "Collaborations" << view << view;
-    QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << QStringList{} << view;
+    if constexpr (edition2002) {
+        // Every item that led to a window this edition lacks is greyed.
+        const QStringList greyed{"Print", "Lyrics", "Tour Dates", "Collaborations"};
+        QTest::newRow("band") << FormId::Form1 << "Tavro"
+                              << QStringList{"Print", "Lyrics", "Tour Dates", "Bootlegs", "Collaborations"}
+                              << view + QStringList{"Bootlegs"};
+        QTest::newRow("solo") << FormId::Form5 << "Solo" << greyed << view;
+        QTest::newRow("precursor") << FormId::Form6 << "Kesto" << greyed << view;
+        QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << greyed << view;
+    } else {
+        QTest::newRow("band") << FormId::Form1 << "Tavro" << QStringList{} << view + QStringList{"Bootlegs"};
+        QTest::newRow("solo") << FormId::Form5 << "Solo" << QStringList{} << view;
+        QTest::newRow("precursor") << FormId::Form6 << "Kesto" << QStringList{} << view;
+        QTest::newRow("collaborations") << FormId::Form7 << "Collaborations" << view << view;
+        QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << QStringList{} << view;
+    }
 }
 
 void TestMenuBar::designedDifferences()
