@@ -6,7 +6,11 @@ namespace vornix {
 
 bool hasCloseBox(FormId window)
 {
-    return isCatalogueForm(window) || window == FormId::Form11 || window == FormId::Form12;
+#if !VORNIX_EDITION_2002
+    if (window == FormId::Form11)
+        return true;
+#endif
+    return isCatalogueForm(window) || window == FormId::Form12;
 }
 
 void Program::start() { windows_.show(FormId::Form1); }
@@ -52,8 +56,10 @@ void Program::closeBox(FormId window)
 void Program::okButton(FormId window)
 {
     windows_.unload(window);
+#if !VORNIX_EDITION_2002 // the picture window's OK returns to the About window
     if (window == FormId::Form10)
         windows_.show(FormId::Form2);
+#endif
 }
 
 #if !VORNIX_EDITION_2002

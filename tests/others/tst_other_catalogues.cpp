@@ -4,6 +4,7 @@
 // The 2002 edition's solo catalogue adds one header entry.
 
 #include "catalogue/catalogues.h"
+#include "split.h"
 #include "editions/edition.h"
 
 #include <QTest>
@@ -233,18 +234,6 @@ std::string usage(const Write &w)
 std::string usageOf(const Entry &e)
 {
     return usage(e.title) + "|" + usage(e.album) + "|" + usage(e.time) + "|" + usage(e.author);
-}
-
-std::vector<std::string> split(std::string_view s, std::string_view sep)
-{
-    std::vector<std::string> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = s.find(sep, at);
-        parts.emplace_back(s.substr(at, next - at));
-        if (next == std::string_view::npos)
-            return parts;
-        at = next + sep.size();
-    }
 }
 
 bool isHeader(const Entry &e) { return e.title && e.title->empty(); }

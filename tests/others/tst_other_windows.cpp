@@ -4,6 +4,7 @@
 // and the edition no collaborations window.
 
 #include "catalogue/catalogues.h"
+#include "split.h"
 #include "catalogue/tables.h"
 #include "lookup/model_window.h"
 #include "lookup/table_walk.h"
@@ -36,18 +37,6 @@ QString show(const Fields &f)
 }
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-std::vector<std::string> split(std::string_view s, std::string_view sep)
-{
-    std::vector<std::string> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = s.find(sep, at);
-        parts.emplace_back(s.substr(at, next - at));
-        if (next == std::string_view::npos)
-            return parts;
-        at = next + sep.size();
-    }
-}
 
 // Each code of a window's catalogue with the entries that carry it, in catalogue order.
 std::map<std::string_view, std::vector<const Entry *>> entriesByCode(FormId form)

@@ -36,12 +36,12 @@ std::string_view targetName(vornix::Target t)
 {
     using vornix::Target;
     switch (t) {
-    case Target::Title: return "txtTitle";
-    case Target::AlbumTitle: return "txtAlbumTitle";
-    case Target::Time: return "txtTime";
-    case Target::Author: return "txtAuthor";
     case Target::CodeBox: return "txtCode";
-    case Target::InfoWindow: return "Form4";
+    case Target::InfoWindow: return vornix::formName(vornix::FormId::Form4);
+    case Target::Title: return vornix::fieldName(vornix::Field::Title);
+    case Target::AlbumTitle: return vornix::fieldName(vornix::Field::AlbumTitle);
+    case Target::Time: return vornix::fieldName(vornix::Field::Time);
+    case Target::Author: return vornix::fieldName(vornix::Field::Author);
     }
     return {};
 }
