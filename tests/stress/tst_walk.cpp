@@ -1,0 +1,534 @@
+// A seeded random walk of user actions on the whole program as main() builds
+// it (the real windows; launches recorded instead of made). After every
+// action the windows on the screen must be exactly those a separate
+// window-set model holds, fed what each action means to a user, and the
+// program must have ended exactly when that model ends. The program's own
+// model is not the reference: it is fed through the very wiring under test
+// (menus, buttons, close boxes, the lookup's request for the Info window),
+// so a wrong or missing connection would change both alike.
+//
+// VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length.
+
+#include "../desktop/desktop_test.h"
+#include "shrink.h"
+
+#include "catalogue/tables.h"
+#include "lookup/table_walk.h"
+#include "windows/secondary_windows.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+using namespace vornix;
+using namespace vornix::desktoptest;
+
+namespace {
+
+using F = FormId;
+
+enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox };
+
+struct UserAction {
+    Kind kind;
+    FormId window;
+    QString control;         // box, button, label or menu, by design name
+    MenuItem item{};         // Menu
+    QString text;            // Type, Paste
+    bool wholeText = false;  // Type, Paste: select the box's whole text first
+    int at = 50;             // Type, Paste: where in the box to click, in per cent of its width
+};
+
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + c;
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+std::string_view itemName(MenuItem item)
+{
+    for (const MenuDesign &menu : menuBar()) {
+        for (const MenuItemDesign &d : menu.items) {
+            if (d.item == item)
+                return d.control;
+        }
+    }
+    return {};
+}
+
+QString describe(const UserAction &a)
+{
+    const QString window = QLatin1String(formName(a.window).data()) + QLatin1String(": ");
+    const QString select = a.wholeText ? QStringLiteral(" over its whole text") : QString();
+    switch (a.kind) {
+    case Kind::Type:
+        return window + QString("type %1 into %2 at %3%%4").arg(quoted(a.text), a.control).arg(a.at).arg(select);
+    case Kind::Paste:
+        return window + QString("paste %1 into %2 at %3%%4").arg(quoted(a.text), a.control).arg(a.at).arg(select);
+    case Kind::Menu: return window + QString("menu %1 > %2").arg(a.control, itemName(a.item).data());
+    case Kind::Button: return window + QString("button %1").arg(a.control);
+    case Kind::Click: return window + QString("click %1").arg(a.control);
+    case Kind::Escape: return window + QStringLiteral("Esc");
+    case Kind::CloseBox: return window + QStringLiteral("close box");
+    }
+    return {};
+}
+
+#if !VORNIX_EDITION_2002 // the 2002 edition has no Info window
+// Codes that, taken whole by a window's code box, show the Info window.
+std::vector<QString> guardCodes(FormId form)
+{
+    std::vector<QString> codes;
+    for (const RuleView &rule : flatten(lookupTable(form))) {
+        if (rule.kind == RuleKind::Guard) {
+            for (std::string_view code : rule.codes)
+                codes.push_back(QString::fromLatin1(code.data(), qsizetype(code.size())));
+        }
+    }
+    return codes;
+}
+#endif
+
+struct RecordingLauncher : Launcher {
+    int launches = 0;
+    void openMail(std::string_view) override { ++launches; }
+    void openWeb(std::string_view) override { ++launches; }
+};
+
+// The model's host: no windows, only a count of loads per window.
+struct CountingHost : WindowHost {
+    std::array<int, 12> &loads;
+    explicit CountingHost(std::array<int, 12> &l) : loads(l) {}
+    void load(FormId form) override { ++loads[static_cast<int>(form) - 1]; }
+    void showLoaded(FormId) override {}
+    void showAgain(FormId) override {}
+    void bringToFront(FormId) override {}
+    void hide(FormId) override {}
+    void unload(FormId) override {}
+    void endProgram() override {}
+};
+
+// A request from the desktop, as the close box or Alt+F4 makes it.
+void requestClose(QWidget &window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&window, &event); // sendEvent() would make it the program's own
+}
+
+// The program's top-level windows by identifier; more than one is a fault.
+struct OnScreen {
+    std::array<QList<QWidget *>, 12> windows;
+    OnScreen()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            for (FormId form : allForms) {
+                if (w->objectName() == QLatin1StringView(formName(form)))
+                    windows[static_cast<int>(form) - 1] << w;
+            }
+        }
+    }
+    QWidget *operator[](FormId form) const { return windows[static_cast<int>(form) - 1].value(0); }
+};
+
+const char *stateName(WindowState s)
+{
+    switch (s) {
+    case WindowState::NotLoaded: return "not loaded";
+    case WindowState::Shown: return "shown";
+    case WindowState::Hidden: return "hidden";
+    }
+    return "";
+}
+
+// One run of the program at a time, with the model beside it; a new one
+// starts when the program has ended.
+class Walk {
+public:
+    Walk() { start(); }
+
+    bool ended() const { return life_->model.windows().ended(); }
+    const WindowSet &model() const { return life_->model.windows(); }
+    int launches() const { return life_->launcher.launches; }
+
+    void start()
+    {
+        life_.reset(); // the old program's windows go before the new ones come
+        deletePending();
+        life_ = std::make_unique<Life>(loads_);
+    }
+
+    // How often the model loaded each window, over every program so far.
+    const std::array<int, 12> &loads() const { return loads_; }
+
+    // Carries out the action on the program and feeds its meaning to the
+    // model; passes over an action on a window or control that is not
+    // there (a shrunk list may hold such).
+    void perform(const UserAction &a);
+
+    // What differs between the windows on the screen and the model, if anything.
+    std::optional<QString> mismatch() const;
+
+private:
+    struct Life {
+        RecordingLauncher launcher;
+        Desktop desktop{[this](FormId form, Program &program) {
+            return createSecondaryWindow(form, program, launcher);
+        }};
+        QSignalSpy ended{&desktop, &Desktop::programEnded};
+        CountingHost counter;
+        Program model{counter};
+        explicit Life(std::array<int, 12> &loads) : counter(loads)
+        {
+            desktop.program().start();
+            model.start();
+        }
+    };
+
+    void typeOrPaste(QWidget &window, const UserAction &a);
+    void chooseFromMenu(QWidget &window, const UserAction &a);
+
+    std::array<int, 12> loads_{};
+    std::unique_ptr<Life> life_;
+};
+
+void Walk::perform(const UserAction &a)
+{
+    QWidget *window = OnScreen()[a.window];
+    if (model().state(a.window) != WindowState::Shown || !window || !window->isVisible())
+        return;
+    Program &model = life_->model;
+    QWidget *control = a.control.isEmpty() ? nullptr : window->findChild<QWidget *>(a.control);
+    switch (a.kind) {
+    case Kind::Type:
+    case Kind::Paste: typeOrPaste(*window, a); break;
+    case Kind::Menu: chooseFromMenu(*window, a); break;
+    case Kind::Button:
+        if (!control)
+            return;
+        click(*control);
+        if (!isCatalogueForm(a.window))
+            model.okButton(a.window); // a secondary window's one button
+        else if (a.control == QLatin1String("Command2"))
+            model.quitSequence();
+        break;
+    case Kind::Click:
+        if (!control)
+            return;
+        click(*control);
+#if !VORNIX_EDITION_2002
+        if (a.window == F::Form2 && a.control == QLatin1String("Image1"))
+            model.aboutPictureClicked();
+#endif
+        break;
+    case Kind::Escape: {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        QWidget *focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
+        break;
+    }
+    case Kind::CloseBox:
+        requestClose(*window);
+        model.closeBox(a.window);
+        break;
+    }
+    // Back in the event loop: queued requests run, then deferred deletion.
+    QCoreApplication::processEvents();
+    deletePending();
+}
+
+void Walk::typeOrPaste(QWidget &window, const UserAction &a)
+{
+    auto *box = window.findChild<QLineEdit *>(a.control);
+    if (!box || !box->isEnabled())
+        return;
+    // Every text the code box takes, the lookup's own writes included.
+    std::vector<QString> taken;
+    const bool codeBox = isCatalogueForm(a.window) && a.control == QLatin1String("txtCode");
+    QMetaObject::Connection watch;
+    if (codeBox)
+        watch = QObject::connect(box, &QLineEdit::textChanged, [&taken](const QString &t) { taken.push_back(t); });
+
+    click(*box, QPoint(box->width() * a.at / 100, box->height() / 2));
+    if (a.wholeText)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (a.kind == Kind::Type) {
+        QTest::keyClicks(box, a.text);
+    } else {
+        QGuiApplication::clipboard()->setText(a.text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QObject::disconnect(watch);
+
+#if !VORNIX_EDITION_2002
+    if (codeBox) {
+        const std::vector<QString> guards = guardCodes(a.window);
+        for (const QString &t : taken) {
+            if (std::ranges::find(guards, t) != guards.end())
+                life_->model.infoRequested();
+        }
+    }
+#endif
+}
+
+void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
+{
+    QMenuBar *bar = menuBarOf(window);
+    QMenu *menu = nullptr;
+    for (QAction *title : bar ? bar->actions() : QList<QAction *>()) {
+        if (title->menu() && title->menu()->objectName() == a.control)
+            menu = title->menu();
+    }
+    if (!menu)
+        return;
+    QAction *action = nullptr;
+    for (QAction *candidate : menu->actions()) {
+        if (candidate->objectName() == QLatin1StringView(itemName(a.item)))
+            action = candidate;
+    }
+    if (!action || !action->isVisible())
+        return; // not in this window's menu: nothing to choose
+    click(*bar, bar->actionGeometry(menu->menuAction()).center());
+    QPointer<QMenu> open = menu;
+    if (!menu->isVisible())
+        return; // found by the check: the model goes on
+    click(*menu, menu->actionGeometry(action).center());
+    if (open && open->isVisible())
+        QTest::keyClick(open, Qt::Key_Escape); // a greyed item leaves its menu open
+    life_->model.choose(a.window, a.item);
+}
+
+std::optional<QString> Walk::mismatch() const
+{
+    const OnScreen screen;
+    for (FormId form : allForms) {
+        const QList<QWidget *> &found = screen.windows[static_cast<int>(form) - 1];
+        const char *name = formName(form).data();
+        if (found.size() > 1)
+            return QString("%1 is on the screen %2 times").arg(name).arg(found.size());
+        const WindowState real = found.isEmpty()         ? WindowState::NotLoaded
+                                 : found[0]->isVisible() ? WindowState::Shown
+                                                         : WindowState::Hidden;
+        if (real != model().state(form))
+            return QString("%1 is %2, the model has it %3").arg(name, stateName(real), stateName(model().state(form)));
+    }
+    const int ends = int(life_->ended.count());
+    if (ends != (ended() ? 1 : 0))
+        return QString("the program ended %1 times, the model %2").arg(ends).arg(ended() ? "once" : "not at all");
+    return std::nullopt;
+}
+
+// What a user does next, among what the shown windows offer.
+class Walker {
+public:
+    explicit Walker(quint64 seed) : random_(seed) {}
+
+    std::optional<UserAction> next(const Walk &walk);
+
+private:
+    int below(std::size_t n) { return int(random_() % n); }
+    bool chance(int percent) { return below(100) < percent; }
+    QString someText(FormId window, const QString &box, bool paste);
+
+    std::mt19937_64 random_;
+};
+
+QString Walker::someText(FormId window, const QString &box, bool paste)
+{
+    if (isCatalogueForm(window) && box == QLatin1String("txtCode") && chance(60)) {
+        // Half the time a special code: those few do the most.
+        const bool special = chance(50);
+        std::vector<std::string_view> codes;
+        for (const RuleView &rule : flatten(lookupTable(window))) {
+            if ((rule.kind != RuleKind::Entry) == special)
+                codes.insert(codes.end(), rule.codes.begin(), rule.codes.end());
+        }
+        if (!codes.empty()) {
+            const std::string_view code = codes[below(codes.size())];
+            return QString::fromLatin1(code.data(), qsizetype(code.size()));
+        }
+    }
+    if (paste && chance(20)) {
+        static const QString odd[] = {QStringLiteral("two\nlines"), QStringLiteral("\t"), QStringLiteral("caf\u00e9"),
+                                      QString(300, QLatin1Char('x')), QStringLiteral("\U0001F3B8")};
+        return odd[below(std::size(odd))];
+    }
+    static const QString letters = QStringLiteral("abcdeAKLMTXZ 0179-.'!");
+    QString text;
+    for (int n = 1 + below(3); n > 0; --n)
+        text += letters[below(letters.size())];
+    return text;
+}
+
+std::optional<UserAction> Walker::next(const Walk &walk)
+{
+    std::vector<FormId> shown;
+    const OnScreen screen;
+    for (FormId form : allForms) {
+        if (walk.model().state(form) == WindowState::Shown && screen[form])
+            shown.push_back(form);
+    }
+    if (shown.empty())
+        return std::nullopt;
+    UserAction a{.kind = Kind::Escape, .window = shown[below(shown.size())], .control = {}, .text = {}};
+    QWidget &window = *screen[a.window];
+
+    const auto named = [](auto found) {
+        QStringList names;
+        for (QWidget *w : found) {
+            if (!w->objectName().isEmpty())
+                names << w->objectName();
+        }
+        return names;
+    };
+    const QStringList boxes = named(window.findChildren<QLineEdit *>());
+    const QStringList buttons = named(window.findChildren<QPushButton *>());
+    const QStringList labels = named(window.findChildren<QLabel *>());
+    const bool menus = menuBarOf(window) != nullptr;
+
+    // Weights: mostly typing and menus; rarely what ends the program.
+    struct Choice {
+        Kind kind;
+        int weight;
+    };
+    const Choice choices[] = {
+        {Kind::Type, boxes.isEmpty() ? 0 : 30}, {Kind::Paste, boxes.isEmpty() ? 0 : 8},
+        {Kind::Menu, menus ? 35 : 0},           {Kind::Button, buttons.isEmpty() ? 0 : 6},
+        {Kind::Click, labels.isEmpty() ? 0 : 6}, {Kind::Escape, 5},
+        {Kind::CloseBox, 1},
+    };
+    int total = 0;
+    for (const Choice &c : choices)
+        total += c.weight;
+    int pick = below(total);
+    for (const Choice &c : choices) {
+        if (pick < c.weight) {
+            a.kind = c.kind;
+            break;
+        }
+        pick -= c.weight;
+    }
+
+    switch (a.kind) {
+    case Kind::Type:
+    case Kind::Paste:
+        a.control = boxes.contains(QLatin1String("txtCode")) && chance(50) ? QStringLiteral("txtCode")
+                                                                           : boxes[below(boxes.size())];
+        a.text = someText(a.window, a.control, a.kind == Kind::Paste);
+        a.wholeText = chance(40);
+        a.at = below(101);
+        break;
+    case Kind::Menu: {
+        const auto bar = menuBar();
+        const MenuDesign &menu = bar[below(bar.size())];
+        a.control = QString::fromLatin1(menu.control.data(), qsizetype(menu.control.size()));
+        a.item = menu.items[below(menu.items.size())].item;
+        break;
+    }
+    case Kind::Button: a.control = buttons[below(buttons.size())]; break;
+    case Kind::Click: a.control = labels[below(labels.size())]; break;
+    case Kind::Escape:
+    case Kind::CloseBox: break;
+    }
+    return a;
+}
+
+// Replays the actions on fresh programs, as the walk ran them: true when a
+// check fails on the way.
+bool fails(const std::vector<UserAction> &actions)
+{
+    Walk replay;
+    for (const UserAction &a : actions) {
+        replay.perform(a);
+        if (replay.mismatch())
+            return true;
+        if (replay.ended())
+            replay.start();
+    }
+    return false;
+}
+
+quint64 envNumber(const char *name, quint64 otherwise)
+{
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const quint64 n = value.toULongLong(&ok);
+    return ok ? n : otherwise;
+}
+
+} // namespace
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsFollowTheModel();
+};
+
+void TestWalk::windowsFollowTheModel()
+{
+    const quint64 seed = envNumber("VORNIX_WALK_SEED", QRandomGenerator::global()->generate64());
+    const quint64 count = envNumber("VORNIX_WALK_ACTIONS", 100000);
+    qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu)", seed, seed);
+
+    Walker walker(seed);
+    auto walk = std::make_unique<Walk>();
+    std::vector<UserAction> actions;
+    std::size_t lifeStart = 0; // where the running program's actions begin
+    int programs = 1;
+    int launches = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        const std::optional<UserAction> a = walker.next(*walk);
+        QVERIFY2(a, qPrintable(QString("seed %1: the program runs with no window shown").arg(seed)));
+        actions.push_back(*a);
+        walk->perform(*a);
+        if (const std::optional<QString> found = walk->mismatch()) {
+            walk.reset();
+            // The running program's actions alone, unless the fault needs earlier ones.
+            std::vector<UserAction> failing(actions.begin() + lifeStart, actions.end());
+            if (!fails(failing))
+                failing = actions;
+            const std::vector<UserAction> shortest = fails(failing) ? shrinkFailure(failing, fails) : failing;
+            QString report = QString("seed %1, action %2: %3\nshortest list that fails (%4 actions):\n")
+                                 .arg(seed).arg(i + 1).arg(*found).arg(shortest.size());
+            for (const UserAction &s : shortest)
+                report += QLatin1String("  ") + describe(s) + QLatin1Char('\n');
+            QFAIL(qPrintable(report));
+        }
+        if (walk->ended()) {
+            launches += walk->launches();
+            walk->start();
+            lifeStart = actions.size();
+            ++programs;
+        }
+    }
+    QString loads;
+    for (FormId form : editionForms)
+        loads += QString(" %1 %2").arg(formName(form).data()).arg(walk->loads()[static_cast<int>(form) - 1]);
+    qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs,
+          launches + walk->launches(), qPrintable(loads));
+}
+
+VORNIX_GUI_TEST_MAIN(TestWalk)
+#include "tst_walk.moc"
