@@ -309,14 +309,16 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
     }
     if (!action || !action->isVisible())
         return; // not in this window's menu: nothing to choose
+    // The model takes the choice even when the menu fails to open: the check
+    // then finds what the item should have done.
+    life_->model.choose(a.window, a.item);
     click(*bar, bar->actionGeometry(menu->menuAction()).center());
-    QPointer<QMenu> open = menu;
     if (!menu->isVisible())
-        return; // found by the check: the model goes on
+        return;
+    QPointer<QMenu> open = menu;
     click(*menu, menu->actionGeometry(action).center());
     if (open && open->isVisible())
         QTest::keyClick(open, Qt::Key_Escape); // a greyed item leaves its menu open
-    life_->model.choose(a.window, a.item);
 }
 
 std::optional<QString> Walk::mismatch() const
