@@ -181,6 +181,7 @@ QWidget *create(const Control &c, QWidget &holder, const QWidget &surface)
     if (c.kind != Kind::Line) {
         w->setGeometry(place);
         w->setAccessibleName(qText(c.accessibleName.empty() ? c.caption : c.accessibleName));
+        w->setAccessibleDescription(qText(c.description));
     }
     if (c.look.font)
         w->setFont(designFont(*c.look.font));
