@@ -9,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // A Wayland compositor finds the window's name and icon in this entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORNIX_DESKTOP_ID));
     vornix::substituteDesignFamily();
 
     vornix::DesktopLauncher launcher;
