@@ -16,8 +16,10 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <QMetaEnum>
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace vornix;
