@@ -5,6 +5,7 @@
 
 #include "desk.h"
 
+#include "app/menu_bar.h"
 #include "catalogue/tables.h"
 
 #include <QLabel>
@@ -39,7 +40,7 @@ QImage shotOf(QWidget &w)
 
 bool isCatalogue(FormId form) { return std::ranges::find(catalogueForms, form) != catalogueForms.end(); }
 
-// Catalogue windows and secondary windows alike, open and active.
+// Catalogue windows with their menu bars, and secondary windows, open and active.
 struct Opened {
     Desk desk;
     std::unique_ptr<CatalogueForm> catalogue;
@@ -48,7 +49,11 @@ struct Opened {
     explicit Opened(FormId form)
     {
         if (isCatalogue(form)) {
-            catalogue = openWindow(form);
+            catalogue = std::make_unique<CatalogueForm>(form);
+            catalogue->setMenuBar(createMenuBar(form, [](MenuItem) {}));
+            catalogue->show();
+            if (!QTest::qWaitForWindowExposed(catalogue.get()))
+                qWarning("%s was not shown", formName(form).data());
             window = catalogue.get();
         } else {
             window = desk.open(form);
@@ -135,6 +140,7 @@ private slots:
     void rules();
     void borders_data() { addWindowRows(); }
     void borders();
+    void bandBannerShadow();
     void pictures_data();
     void pictures();
 };
@@ -151,12 +157,11 @@ void TestScaling::windowSize()
     Opened opened(form);
     QWidget &w = *opened.window;
     const QImage shot = shotOf(w);
-    if (qEnvironmentVariableIsSet("VORNIX_SHOTS"))
-        shot.save(QString("/tmp/shot-%1-%2.png").arg(formName(form).data()).arg(factor()));
     int top = 0;
     if (opened.catalogue) {
         // The client area lies below the menu bar and starts on a whole device pixel.
         const qreal menuBar = opened.catalogue->centralWidget()->y() * factor();
+        QVERIFY(menuBar > 0);
         QCOMPARE(menuBar, std::round(menuBar));
         top = int(menuBar);
     }
@@ -259,6 +264,28 @@ void TestScaling::borders()
     }
     if (checked == 0)
         QSKIP("no frame or picture in this window");
+}
+
+// The grey caption shows one design pixel above the white one: the whole
+// factor's device pixels, whatever the factor.
+void TestScaling::bandBannerShadow()
+{
+    Opened opened(FormId::Form1);
+    QWidget &window = *opened.window;
+    const QImage shot = shotOf(window);
+    const QRect banner = placeIn(window, *control(window, "Label7"));
+    const QRect area(QPoint(device(banner.left()), device(banner.top())), QPoint(device(banner.right() + 1) - 1, device(banner.bottom() + 1) - 1));
+    auto topRow = [&](auto test) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (test(shot.pixel(x, y)))
+                    return y;
+        return -1;
+    };
+    const int whiteTop = topRow([](QRgb p) { return p == qRgb(255, 255, 255); });
+    const int greyTop = topRow([](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 170; });
+    QVERIFY2(whiteTop > area.top() && greyTop > area.top(), qPrintable(QString("white from %1, grey from %2").arg(whiteTop).arg(greyTop)));
+    QCOMPARE(whiteTop - greyTop, wholeFactor());
 }
 
 void TestScaling::pictures_data()
