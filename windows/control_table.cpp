@@ -132,10 +132,11 @@ void drawPlainBorder(DevicePixels &device, const QRect &design, const QColor &co
 }
 
 // A picture stretched to its control inside a one-pixel border. The picture
-// is pixel art: at the designs' size it is stretched by taking whole source
-// pixels, never by blending them, and the screen's scale factor enlarges that
-// by its whole part, every pixel a solid square, centred where the factor
-// leaves room.
+// is pixel art, drawn as solid blocks of its own pixels, never blended: at the
+// designs' size it is stretched by taking whole source pixels, and the screen
+// enlarges that by the whole part of its scale factor. Where the factor is
+// not whole, the source enlarged by a whole factor may come closer to the
+// box; the larger of the two is drawn, centred in the room the factor leaves.
 class PictureControl : public ClickableLabel {
 public:
     using ClickableLabel::ClickableLabel;
@@ -147,14 +148,19 @@ protected:
         DevicePixels device(p);
         drawPlainBorder(device, rect(), palette().color(QPalette::WindowText));
         const QRect inside = device.rect(rect().adjusted(1, 1, -1, -1));
-        const int k = device.whole();
         const QSize design = rect().adjusted(1, 1, -1, -1).size();
-        if (shown_.size() != design * k) {
-            const QImage source = pixmap().toImage();
-            shown_ = source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                         .scaled(design * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QSize stretched = design * device.whole();
+        const QImage source = pixmap().toImage();
+        if (source.isNull())
+            return;
+        const int sourceFactor = std::min(inside.width() / source.width(), inside.height() / source.height());
+        const bool fromSource = sourceFactor >= 1 && source.width() * sourceFactor > stretched.width();
+        const QSize size = fromSource ? source.size() * sourceFactor : stretched;
+        if (shown_.size() != size) {
+            const QImage blocks = fromSource ? source : source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            shown_ = blocks.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
-        const QSize room = inside.size() - shown_.size();
+        const QSize room = inside.size() - size;
         device.draw(inside.topLeft() + QPoint(room.width() / 2, room.height() / 2), shown_);
     }
 

@@ -297,8 +297,9 @@ void TestScaling::pictures_data()
     QTest::newRow("picture") << FormId::Form10;
 }
 
-// The picture as the design stretches it, from whole source pixels, enlarged
-// by the whole factor into solid blocks and centred in its border.
+// The picture in solid blocks of whole pixels, centred in its border: the
+// design's stretch (from whole source pixels) enlarged by the whole factor,
+// or, where that leaves more room, the source enlarged by a whole factor.
 void TestScaling::pictures()
 {
     if (edition2002)
@@ -309,11 +310,10 @@ void TestScaling::pictures()
     auto *picture = qobject_cast<QLabel *>(control(window, "Image1"));
     QVERIFY(picture);
     const QImage shot = shotOf(window);
-    const int k = wholeFactor();
     const QRect place = placeIn(window, *picture);
     const QSize design = place.size() - QSize(2, 2);
-    const QImage expected = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32)
-                                .scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage source = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage stretched = source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
     // What lies over the picture (the greeting) is not the picture's.
     QList<QRect> covered;
@@ -333,20 +333,34 @@ void TestScaling::pictures()
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (shot.pixel(x, y) != face && !isCovered(QRect(x, y, 1, 1)))
                 drawn |= QRect(x, y, 1, 1);
-    QCOMPARE(drawn.size(), design * k);
+    // Which image, enlarged by how much: the design's stretch at the whole
+    // factor, or the source at a whole factor, larger than that and fitting.
+    const int k = wholeFactor();
+    const bool fromSource = drawn.size() != design * k;
+    if (factor() == k) // the design's stretch fills the box exactly
+        QVERIFY2(!fromSource, qPrintable(QString("%1 x %2 drawn").arg(drawn.width()).arg(drawn.height())));
+    const QImage &expected = fromSource ? source : stretched;
+    const int block = drawn.width() / expected.width();
+    QCOMPARE(drawn.size(), expected.size() * block);
+    if (fromSource) {
+        QVERIFY2(drawn.width() > design.width() * k, qPrintable(QString("%1 wide").arg(drawn.width())));
+        QVERIFY(inside.width() < source.width() * (block + 1) || inside.height() < source.height() * (block + 1));
+    } else {
+        QCOMPARE(block, k);
+    }
     QVERIFY2(qAbs((drawn.left() - inside.left()) - (inside.right() - drawn.right())) <= 1
                  && qAbs((drawn.top() - inside.top()) - (inside.bottom() - drawn.bottom())) <= 1,
              qPrintable(QString("drawn at %1, %2 in %3, %4 to %5, %6").arg(drawn.left()).arg(drawn.top())
                             .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())));
 
     int blocks = 0;
-    for (int by = 0; by < design.height(); ++by) {
-        for (int bx = 0; bx < design.width(); ++bx) {
-            const QRect block(drawn.left() + bx * k, drawn.top() + by * k, k, k);
-            if (isCovered(block))
+    for (int by = 0; by < expected.height(); ++by) {
+        for (int bx = 0; bx < expected.width(); ++bx) {
+            const QRect square(drawn.left() + bx * block, drawn.top() + by * block, block, block);
+            if (isCovered(square))
                 continue;
-            for (int y = block.top(); y <= block.bottom(); ++y)
-                for (int x = block.left(); x <= block.right(); ++x)
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
                     if (shot.pixel(x, y) != expected.pixel(bx, by))
                         QFAIL(qPrintable(QString("device pixel %1, %2 is %3, picture pixel %4, %5 %6")
                                              .arg(x).arg(y).arg(colourName(shot.pixel(x, y)))
@@ -354,7 +368,7 @@ void TestScaling::pictures()
             ++blocks;
         }
     }
-    QVERIFY(blocks > design.width() * design.height() * 3 / 4);
+    QVERIFY(blocks > expected.width() * expected.height() * 3 / 4);
 }
 
 int main(int argc, char *argv[])
