@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QMenuBar>
 #include <QShortcut>
 #include <QWindow>
 
