@@ -3,7 +3,8 @@
 // the same size to its first paint and ends. Whole processes, run in turn
 // (program, bare, program, bare, ...) so that a change in the machine's load
 // touches both alike; medians of the wall time and of the peak resident
-// memory, beside their budgets.
+// memory, beside their budgets. The CPU time is printed too, without a
+// budget: on a busy machine it varies less than the wall time.
 //
 // Qt-free on purpose: what this process holds in memory when it starts a
 // child can count towards the child's peak.
@@ -34,6 +35,7 @@ const Edition editions[] = {
 
 struct Samples {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     std::vector<double> peakMiB;
 };
 
@@ -70,6 +72,7 @@ ChildRun runToFirstPaint(const std::vector<std::string> &command, const std::str
 void add(Samples &samples, const ChildRun &run)
 {
     samples.seconds.push_back(run.seconds);
+    samples.cpuSeconds.push_back(run.cpuSeconds);
     samples.peakMiB.push_back(run.peakMiB);
 }
 
@@ -104,20 +107,24 @@ void measure(const std::string &platform, int runs)
         }
     }
 
-    std::printf("\nStart-up to the band window's first paint, then exit; QT_QPA_PLATFORM=%s,\n"
+    std::printf("\nStart-up to the band window's first paint, then exit (QT_QPA_PLATFORM=%s):\n"
                 "medians of %d runs of each, taken in turn with the bare program's\n",
                 platform.c_str(), runs);
-    std::printf("%-12s %-26s %9s %9s %7s %6s %-6s %7s %6s %-6s\n", "edition", "program", "wall ms", "peak MiB",
-                "time", "budget", "", "memory", "budget", "");
+    std::printf("%-12s %-22s %9s %9s %9s\n", "edition", "", "wall ms", "CPU ms", "peak MiB");
     for (const Pair &pair : pairs) {
-        const double seconds = median(pair.program.seconds), bareSeconds = median(pair.bareSamples.seconds);
-        const double mib = median(pair.program.peakMiB), bareMiB = median(pair.bareSamples.peakMiB);
+        const double bareSeconds = median(pair.bareSamples.seconds), seconds = median(pair.program.seconds);
+        const double bareCpu = median(pair.bareSamples.cpuSeconds), cpu = median(pair.program.cpuSeconds);
+        const double bareMiB = median(pair.bareSamples.peakMiB), mib = median(pair.program.peakMiB);
         const double timeRatio = seconds / bareSeconds, memoryRatio = mib / bareMiB;
         const std::string bareLabel = "bare window " + pair.size;
-        std::printf("%-12s %-26s %9.1f %9.1f\n", pair.edition.label, bareLabel.c_str(), bareSeconds * 1e3, bareMiB);
-        std::printf("%-12s %-26s %9.1f %9.1f %7.2f %6.2f %-6s %7.2f %6.2f %-6s\n", pair.edition.label,
-                    "program, x the bare one", seconds * 1e3, mib, timeRatio, timeBudget,
-                    verdict(timeRatio, timeBudget), memoryRatio, memoryBudget, verdict(memoryRatio, memoryBudget));
+        std::printf("%-12s %-22s %9.1f %9.1f %9.1f\n", pair.edition.label, bareLabel.c_str(), bareSeconds * 1e3,
+                    bareCpu * 1e3, bareMiB);
+        std::printf("%-12s %-22s %9.1f %9.1f %9.1f\n", "", "the program", seconds * 1e3, cpu * 1e3, mib);
+        std::printf("%-12s %-22s %9.2f %9.2f %9.2f\n", "", "the program / bare", timeRatio, cpu / bareCpu,
+                    memoryRatio);
+        std::printf("%-12s %-22s %9.2f %9s %9.2f\n", "", "budget", timeBudget, "-", memoryBudget);
+        std::printf("%-12s %-22s %9s %9s %9s\n", "", "", verdict(timeRatio, timeBudget), "",
+                    verdict(memoryRatio, memoryBudget));
     }
 }
 
