@@ -84,7 +84,7 @@ void measure(const std::string &platform, int runs)
         const Edition &edition;
         std::string size; // of the band window, the bare window's too
         std::vector<std::string> bare;
-        Samples program, bareSamples;
+        Samples programRuns, bareRuns;
     };
     std::vector<Pair> pairs;
     // One unmeasured run of each first: it reads the programs and the
@@ -102,8 +102,8 @@ void measure(const std::string &platform, int runs)
     }
     for (int i = 0; i < runs; ++i) {
         for (Pair &pair : pairs) {
-            add(pair.program, runToFirstPaint({pair.edition.program}, platform));
-            add(pair.bareSamples, runToFirstPaint(pair.bare, platform));
+            add(pair.programRuns, runToFirstPaint({pair.edition.program}, platform));
+            add(pair.bareRuns, runToFirstPaint(pair.bare, platform));
         }
     }
 
@@ -112,9 +112,9 @@ void measure(const std::string &platform, int runs)
                 platform.c_str(), runs);
     std::printf("%-12s %-22s %9s %9s %9s\n", "edition", "", "wall ms", "CPU ms", "peak MiB");
     for (const Pair &pair : pairs) {
-        const double bareSeconds = median(pair.bareSamples.seconds), seconds = median(pair.program.seconds);
-        const double bareCpu = median(pair.bareSamples.cpuSeconds), cpu = median(pair.program.cpuSeconds);
-        const double bareMiB = median(pair.bareSamples.peakMiB), mib = median(pair.program.peakMiB);
+        const double bareSeconds = median(pair.bareRuns.seconds), seconds = median(pair.programRuns.seconds);
+        const double bareCpu = median(pair.bareRuns.cpuSeconds), cpu = median(pair.programRuns.cpuSeconds);
+        const double bareMiB = median(pair.bareRuns.peakMiB), mib = median(pair.programRuns.peakMiB);
         const double timeRatio = seconds / bareSeconds, memoryRatio = mib / bareMiB;
         const std::string bareLabel = "bare window " + pair.size;
         std::printf("%-12s %-22s %9.1f %9.1f %9.1f\n", pair.edition.label, bareLabel.c_str(), bareSeconds * 1e3,
