@@ -24,6 +24,7 @@ using namespace vornix;
 namespace {
 
 const std::string bare = "bare QLineEdit";
+constexpr double keyPressBudget = 1.2;
 
 QtMessageHandler defaultHandler = nullptr;
 
@@ -113,15 +114,22 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void printRatios(const char *what) const
+    // budget: the most a window may take, in times the bare box; 0 for none.
+    void printRatios(const char *what, double budget) const
     {
         const std::string prefix = std::string(what) + "/";
         const auto base = seconds_.find(prefix + bare);
         if (base == seconds_.end())
             return;
         for (const auto &[name, seconds] : seconds_) {
-            if (name.starts_with(prefix) && name != base->first)
-                std::printf("%-28s %6.2f x the bare box\n", name.c_str(), seconds / base->second);
+            if (!name.starts_with(prefix) || name == base->first)
+                continue;
+            const double ratio = seconds / base->second;
+            if (budget > 0)
+                std::printf("%-28s %6.2f x the bare box  budget %4.2f  %s\n", name.c_str(), ratio, budget,
+                            ratio <= budget ? "within" : "over");
+            else
+                std::printf("%-28s %6.2f x the bare box  no budget\n", name.c_str(), ratio);
         }
     }
 
@@ -155,8 +163,9 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios("key press");
-    reporter.printRatios("1 MB paste");
+    std::printf("\nCatalogue windows against a bare QLineEdit, CPU time\n");
+    reporter.printRatios("key press", keyPressBudget);
+    reporter.printRatios("1 MB paste", 0);
     benchmark::Shutdown();
     return 0;
 }

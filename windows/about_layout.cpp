@@ -26,7 +26,8 @@ constexpr Control controls[] = {
     in("Frame2", button("Command1",         {3735, 1605, 900,  360},  "OK")),
     in("Frame2", label("Label8",            {135,  375,  4455, 285},  "(Vault Of Rock Names: Initials Xpanded)", longName)),
 #if !VORNIX_EDITION_2002
-    in("Frame2", picture("Image1",          {3840, 735,  675,  780},  ":/pictures/hobsnell.xpm", "Hobsnell", Pointer::ArrowQuestion)),
+    in("Frame2", picture("Image1",          {3840, 735,  675,  780},  ":/pictures/hobsnell.xpm", "Hobsnell",
+                         "The author's picture; a click shows it larger", Pointer::ArrowQuestion)),
 #endif
     in("Frame2", label("Label4",            {45,   1725, 720,  240},  "Website",                  heading)),
     in("Frame2", label("Label2",            {165,  1440, 630,  255},  "Email",                    heading)),

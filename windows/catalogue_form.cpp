@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
+
+#include <cmath>
 
 namespace vornix {
 
@@ -107,6 +110,35 @@ void CatalogueForm::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     emit closeBoxClicked();
+}
+
+void CatalogueForm::showEvent(QShowEvent *event)
+{
+    alignClientArea();
+    connect(windowHandle(), &QWindow::screenChanged, this, &CatalogueForm::alignClientArea, Qt::UniqueConnection);
+    QMainWindow::showEvent(event);
+}
+
+// The client area starts on a whole device pixel, so that the designs'
+// pixels below it fall where they do at the top of a window: where the scale
+// factor would leave the menu bar's height between device pixels, the bar
+// grows by the least that makes it whole.
+void CatalogueForm::alignClientArea()
+{
+    QWidget *bar = menuWidget();
+    if (!bar)
+        return;
+    bar->setMinimumHeight(0);
+    bar->setMaximumHeight(QWIDGETSIZE_MAX);
+    const qreal ratio = devicePixelRatioF();
+    const int natural = bar->sizeHint().height();
+    for (int height = natural; height < natural + 8; ++height) {
+        const qreal device = height * ratio;
+        if (std::abs(device - std::round(device)) < 1e-6) {
+            bar->setFixedHeight(height);
+            return;
+        }
+    }
 }
 
 void CatalogueForm::focusCodeBox() { code_->setFocus(Qt::OtherFocusReason); }

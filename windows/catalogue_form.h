@@ -43,8 +43,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void alignClientArea();
     QLineEdit *&fieldBox(Field field) { return fields_[static_cast<int>(field)]; }
 
     const CatalogueDesign &design_;

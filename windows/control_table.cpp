@@ -8,8 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -32,6 +33,45 @@ Qt::Alignment horizontal(Align align)
     return Qt::AlignLeft;
 }
 
+// Painting on whole device pixels. The designs' pixels become device pixels
+// by the screen's scale factor; where that is not whole, a pixel's edge falls
+// on the nearest device pixel (halves forward), and rules and borders are as
+// thick as the whole part of the factor, so that none lands between device
+// pixels, where it would blur or vanish.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter &painter)
+        : painter_(painter), toDevice_(painter.deviceTransform()),
+          whole_(std::max(1, static_cast<int>(std::floor(toDevice_.m11() + 1e-9))))
+    {
+        painter_.save();
+        painter_.setWorldTransform(toDevice_.inverted());
+    }
+    ~DevicePixels() { painter_.restore(); }
+    DevicePixels(const DevicePixels &) = delete;
+    DevicePixels &operator=(const DevicePixels &) = delete;
+
+    // A design pixel's edge of the control, in device pixels.
+    QPoint edge(QPoint design) const
+    {
+        const QPointF at = toDevice_.map(QPointF(design));
+        return {static_cast<int>(std::floor(at.x() + 0.5)), static_cast<int>(std::floor(at.y() + 0.5))};
+    }
+    // The control's rectangle, edges on device pixels.
+    QRect rect(const QRect &design) const
+    {
+        return QRect(edge(design.topLeft()), edge(design.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    }
+    int whole() const { return whole_; }
+    void fill(const QRect &device, const QColor &colour) { painter_.fillRect(device, colour); }
+    void draw(QPoint device, const QImage &image) { painter_.drawImage(device, image); }
+
+private:
+    QPainter &painter_;
+    QTransform toDevice_;
+    int whole_;
+};
+
 // A one-pixel line between two points of the surface, in the text colour of
 // its palette.
 class LineControl : public QWidget {
@@ -47,12 +87,85 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 0));
-        p.drawLine(from_ - pos(), to_ - pos());
+        DevicePixels device(p);
+        const QRect line = device.rect(QRect(from_ - pos(), to_ - pos()).normalized());
+        const int k = device.whole();
+        // Thick across, from the first end to the last.
+        const QRect rule = line.width() >= line.height() ? QRect(line.left(), line.top(), line.width(), k)
+                                                         : QRect(line.left(), line.top(), k, line.height());
+        device.fill(rule, palette().color(QPalette::WindowText));
     }
 
 private:
     QPoint from_, to_;
+};
+
+// A border of two lines, dark outside and light inside, as the designs' frames
+// have it: a sunken shade rectangle, each line the whole factor thick.
+void drawEtchedBorder(DevicePixels &device, const QRect &design, const QPalette &palette)
+{
+    const QRect r = device.rect(design);
+    const int k = device.whole();
+    const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
+    const QColor dark = palette.color(QPalette::Dark), light = palette.color(QPalette::Light);
+    // The dark rectangle, its right and bottom lines one line in.
+    device.fill({l, t, w - k, k}, dark);
+    device.fill({l, t, k, h - k}, dark);
+    device.fill({l, t + h - 2 * k, w - k, k}, dark);
+    device.fill({l + w - 2 * k, t, k, h - k}, dark);
+    // The light lines inside it at the top and left, outside it at the right and bottom.
+    device.fill({l + k, t + k, w - 3 * k, k}, light);
+    device.fill({l + k, t + k, k, h - 3 * k}, light);
+    device.fill({l, t + h - k, w, k}, light);
+    device.fill({l + w - k, t, k, h - k}, light);
+}
+
+// A plain border, the whole factor thick, in the text colour.
+void drawPlainBorder(DevicePixels &device, const QRect &design, const QColor &colour)
+{
+    const QRect r = device.rect(design);
+    const int k = device.whole();
+    device.fill({r.left(), r.top(), r.width(), k}, colour);
+    device.fill({r.left(), r.bottom() - k + 1, r.width(), k}, colour);
+    device.fill({r.left(), r.top(), k, r.height()}, colour);
+    device.fill({r.right() - k + 1, r.top(), k, r.height()}, colour);
+}
+
+// A picture stretched to its control inside a one-pixel border. The picture
+// is pixel art, drawn as solid blocks of its own pixels, never blended: at the
+// designs' size it is stretched by taking whole source pixels, and the screen
+// enlarges that by the whole part of its scale factor. Where the factor is
+// not whole, the source enlarged by a whole factor may come closer to the
+// box; the larger of the two is drawn, centred in the room the factor leaves.
+class PictureControl : public ClickableLabel {
+public:
+    using ClickableLabel::ClickableLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        DevicePixels device(p);
+        drawPlainBorder(device, rect(), palette().color(QPalette::WindowText));
+        const QRect inside = device.rect(rect().adjusted(1, 1, -1, -1));
+        const QSize design = rect().adjusted(1, 1, -1, -1).size();
+        const QSize stretched = design * device.whole();
+        const QImage source = pixmap().toImage();
+        if (source.isNull())
+            return;
+        const int sourceFactor = std::min(inside.width() / source.width(), inside.height() / source.height());
+        const bool fromSource = sourceFactor >= 1 && source.width() * sourceFactor > stretched.width();
+        const QSize size = fromSource ? source.size() * sourceFactor : stretched;
+        if (shown_.size() != size) {
+            const QImage blocks = fromSource ? source : source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            shown_ = blocks.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        const QSize room = inside.size() - size;
+        device.draw(inside.topLeft() + QPoint(room.width() / 2, room.height() / 2), shown_);
+    }
+
+private:
+    QImage shown_;
 };
 
 // The designs' font is narrower than the families that stand in for it: a
@@ -91,7 +204,10 @@ protected:
         QPainter p(this);
         const QFontMetrics metrics = fontMetrics();
         const int top = metrics.height() / 2;
-        qDrawShadeRect(&p, QRect(0, top, width(), height() - top), palette(), true, 1, 0);
+        {
+            DevicePixels device(p);
+            drawEtchedBorder(device, QRect(0, top, width(), height() - top), palette());
+        }
         if (caption_.isEmpty())
             return;
         const QRect text(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
@@ -150,9 +266,9 @@ QWidget *create(const Control &c, QWidget &holder, const QWidget &surface)
         break;
     }
     case Kind::Picture: {
-        auto *picture = new ClickableLabel(&holder);
+        auto *picture = new PictureControl(&holder);
         picture->setPixmap(QPixmap(qText(c.caption)));
-        picture->setScaledContents(true);
+        picture->setScaledContents(true); // what it shows; PictureControl paints it so
         picture->setFrameStyle(QFrame::Box | QFrame::Plain);
         picture->setLineWidth(1);
         w = picture;
@@ -181,6 +297,7 @@ QWidget *create(const Control &c, QWidget &holder, const QWidget &surface)
     if (c.kind != Kind::Line) {
         w->setGeometry(place);
         w->setAccessibleName(qText(c.accessibleName.empty() ? c.caption : c.accessibleName));
+        w->setAccessibleDescription(qText(c.description));
     }
     if (c.look.font)
         w->setFont(designFont(*c.look.font));

@@ -75,6 +75,7 @@ struct Control {
     std::string_view accessibleName; // empty: the caption
     Look look;
     std::string_view frame = {};     // the holding frame; empty: the window itself
+    std::string_view description = {}; // pictures: what they show, for a screen reader
 };
 
 struct Rect {
@@ -118,11 +119,11 @@ constexpr Control disabledTextBox(std::string_view name, Rect r, std::string_vie
 }
 
 constexpr Control picture(std::string_view name, Rect r, std::string_view resource,
-                          std::string_view accessibleName, Pointer pointer)
+                          std::string_view accessibleName, std::string_view description, Pointer pointer)
 {
     Look look;
     look.pointer = pointer;
-    return {name, Kind::Picture, r.left, r.top, r.width, r.height, resource, accessibleName, look};
+    return {name, Kind::Picture, r.left, r.top, r.width, r.height, resource, accessibleName, look, {}, description};
 }
 
 // A frame without a caption is drawn as a bare border.

@@ -5,11 +5,13 @@
 
 #include "desktop_test.h"
 
+#include "app/run.h"
 #include "catalogue/tables.h"
 #include "lookup/table_walk.h"
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace vornix;
 using namespace vornix::guitest;
@@ -107,6 +109,7 @@ private slots:
     void quitUnloadsEveryWindow_data();
     void quitUnloadsEveryWindow();
     void quitLeavesTheHelpWindow();
+    void runShowsTheBandWindowAndEndsAtQuit();
 };
 
 void TestDesktop::startShowsTheBandWindowAlone()
@@ -499,6 +502,31 @@ void TestDesktop::quitLeavesTheHelpWindow()
     QCOMPARE(run.ended.count(), 1);
     deletePending();
     QVERIFY(!help);
+}
+
+// The program's own run, as main() starts it: the band window alone on the
+// screen, and the run over, with exit code 0, once Quit has unloaded it.
+void TestDesktop::runShowsTheBandWindowAndEndsAtQuit()
+{
+    QStringList visible;
+    QTimer::singleShot(0, [&visible] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                visible << w->objectName();
+        }
+        if (QWidget *band = windowOf(F::Form1))
+            click(*band->findChild<QPushButton *>("Command2"));
+    });
+    // A run that does not end by itself fails here instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10'000);
+
+    QCOMPARE(runProgram(*qobject_cast<QApplication *>(QCoreApplication::instance())), 0);
+    QCOMPARE(visible, QStringList{"Form1"});
+    deletePending();
+    QVERIFY(!windowOf(F::Form1));
 }
 
 VORNIX_GUI_TEST_MAIN(TestDesktop)

@@ -76,6 +76,8 @@ private slots:
     void choosingReportsTheItem();
     void clientAreaBelowTheBar_data() { addFormRows(); }
     void clientAreaBelowTheBar();
+    void keysAlone_data();
+    void keysAlone();
 };
 
 void TestMenuBar::followsTheMenusData()
@@ -230,6 +232,60 @@ void TestMenuBar::clientAreaBelowTheBar()
     QCOMPARE(menuBarOf(*f.window)->sizeHint().height(), barHeight); // one row of menus
     QCOMPARE(f.window->centralWidget()->geometry(), QRect(QPoint(0, barHeight), client));
     QCOMPARE(f.window->size(), client + QSize(0, barHeight));
+}
+
+void TestMenuBar::keysAlone_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<MenuItem>>("chosen");
+    using F = FormId;
+    using Items = QList<MenuItem>;
+    // Alt alone puts the bar in keyboard mode on File; the arrows, Enter and
+    // Esc do the rest. Captions carry no access keys to jump by.
+    QTest::newRow("band: File > Quit") << F::Form1 << "Alt Down Down Return" << Items{MenuItem::Quit};
+    QTest::newRow("band: Left wraps to Help") << F::Form1 << "Alt Left Down Down Return" << Items{MenuItem::About};
+    QTest::newRow("solo: Artists > Tavro") << F::Form5 << "Alt Right Right Down Return" << Items{MenuItem::Tavro};
+    QTest::newRow("later group: Enter opens Help") << F::Form9 << "Alt Left Return Return" << Items{MenuItem::HelpMe};
+    // The 2002 band window greys every View item but Statistics.
+    QTest::newRow("band: Down passes greyed items")
+        << F::Form1 << "Alt Right Down Down Return" << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
+    QTest::newRow("precursor: Esc twice leaves the menus") << F::Form6 << "Alt Down Escape Escape" << Items{};
+    QTest::newRow("solo: Alt again leaves the bar") << F::Form5 << "Alt Alt Down" << Items{};
+#if !VORNIX_EDITION_2002
+    QTest::newRow("collaborations: a View menu all greyed")
+        << F::Form7 << "Alt Right Down Return Escape Escape" << Items{};
+#endif
+}
+
+// Menus by keyboard alone, from the code box: the item chosen, the menus
+// closed, and the focus and the code back as they were. Esc in a menu is the
+// menu's, not the window's Clear.
+void TestMenuBar::keysAlone()
+{
+    QFETCH(FormId, form);
+    QFETCH(QString, keys);
+    QFETCH(QList<MenuItem>, chosen);
+    Fixture f(form);
+    QLineEdit *code = box(*f.window, "Code");
+    QTest::keyClicks(code, "zz");
+    const QString typed = code->text(); // the collaborations window writes its own
+
+    const QMap<QString, Qt::Key> named{{"Alt", Qt::Key_Alt},       {"Down", Qt::Key_Down},
+                                       {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+                                       {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    for (const QString &name : keys.split(' ')) {
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        QVERIFY2(target, qPrintable("nothing takes " + name));
+        const Qt::Key key = named.value(name);
+        QTest::keyClick(target, key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+    }
+    QCOMPARE(f.chosen, chosen);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->text(), typed);
 }
 
 VORNIX_GUI_TEST_MAIN(TestMenuBar)

@@ -1,0 +1,26 @@
+#include "app/run.h"
+
+#include "app/desktop.h"
+#include "windows/desktop_launcher.h"
+#include "windows/fonts.h"
+#include "windows/secondary_windows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace vornix {
+
+int runProgram(QApplication &app)
+{
+    substituteDesignFamily();
+
+    DesktopLauncher launcher;
+    Desktop desktop([&launcher](FormId form, Program &program) {
+        return createSecondaryWindow(form, program, launcher);
+    });
+    QObject::connect(&desktop, &Desktop::programEnded, &app, [] { QCoreApplication::exit(0); });
+    desktop.program().start();
+    return QApplication::exec();
+}
+
+} // namespace vornix
