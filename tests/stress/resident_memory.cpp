@@ -2,6 +2,7 @@
 
 #if defined(__linux__)
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 #endif
 
@@ -10,6 +11,9 @@ namespace vornix {
 #if defined(__linux__)
 std::optional<std::int64_t> residentBytes()
 {
+    // Free pages the allocator keeps for later are handed back first, so that
+    // what is counted is memory in use, not a high-water mark of the heap.
+    malloc_trim(0);
     // /proc/self/statm: total and resident size, in pages.
     std::FILE *statm = std::fopen("/proc/self/statm", "r");
     if (!statm)
