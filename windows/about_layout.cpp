@@ -63,13 +63,9 @@ const SecondaryDesign aboutWindow{
     .sizable = false,
     .titleBar = TitleBar::Bare,
     .inTaskbar = true,
-    .background = std::nullopt,
-    .font = {8.25, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary

@@ -56,12 +56,9 @@ const SecondaryDesign helpWindow{
     .titleBar = TitleBar::Full,
     .inTaskbar = true,
     .background = ofEdition(qRgb(255, 255, 255), qRgb(192, 192, 192)),
-    .font = {8.25, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary

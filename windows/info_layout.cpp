@@ -35,13 +35,7 @@ const SecondaryDesign infoWindow{
     .sizable = false,
     .titleBar = TitleBar::Bare,
     .inTaskbar = false,
-    .background = std::nullopt,
-    .font = {8.25, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = okTabOrder,
-    .clicks = okClick,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary

@@ -32,12 +32,9 @@ const SecondaryDesign lyricsWindow{
     .sizable = true,
     .titleBar = TitleBar::Bare,
     .inTaskbar = true,
-    .background = std::nullopt,
-    .font = {8.25, false},
     .icon = ":/icons/lyrics",
     .controls = controls,
     .tabOrder = tabOrder,
-    .clicks = okClick,
     .load = LoadWrite{"Text1", "Not implemented yet."},
 };
 

@@ -30,13 +30,7 @@ const SecondaryDesign noticeWindow{
     .sizable = true,
     .titleBar = TitleBar::Full,
     .inTaskbar = true,
-    .background = std::nullopt,
-    .font = {8.25, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = okTabOrder,
-    .clicks = okClick,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary

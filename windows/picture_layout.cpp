@@ -32,13 +32,7 @@ const SecondaryDesign pictureWindow{
     .sizable = true,
     .titleBar = TitleBar::Bare,
     .inTaskbar = true,
-    .background = std::nullopt,
-    .font = {8.25, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
-    .tabOrder = okTabOrder,
-    .clicks = okClick,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary

@@ -37,6 +37,12 @@ struct LoadWrite {
     std::string_view text;
 };
 
+// The usual OK button: the one control that takes the focus, and its click.
+inline constexpr std::string_view okTabOrder[] = {"Command1"};
+inline constexpr Click okClick[] = {{"Command1", ClickAction::Ok}};
+
+// The members with a value are what most windows have; a design names them
+// only where it differs.
 struct SecondaryDesign {
     FormId form;
     std::string_view caption;
@@ -45,14 +51,14 @@ struct SecondaryDesign {
     bool sizable; // false: a fixed single border
     TitleBar titleBar;
     bool inTaskbar;
-    std::optional<QRgb> background; // absent: the desktop's window colour
-    layout::DesignFont font;        // the window's default font
-    std::string_view icon;          // resource, without the size: ":/icons/secondary"
+    std::optional<QRgb> background = std::nullopt; // absent: the desktop's window colour
+    layout::DesignFont font = {8.25, false};        // the window's default font
+    std::string_view icon = ":/icons/secondary";    // resource, without the size
     std::span<const layout::Control> controls;
     // The first control here that can take the focus has it when the window opens.
-    std::span<const std::string_view> tabOrder;
-    std::span<const Click> clicks;
-    std::optional<LoadWrite> load;
+    std::span<const std::string_view> tabOrder = okTabOrder;
+    std::span<const Click> clicks = okClick;
+    std::optional<LoadWrite> load = std::nullopt;
 };
 
 // A design value as this edition has it. Both are constants, so only the
@@ -62,10 +68,6 @@ constexpr T ofEdition(T first, T in2002)
 {
     return edition2002 ? in2002 : first;
 }
-
-// The usual OK button: the one control that takes the focus, and its click.
-inline constexpr std::string_view okTabOrder[] = {"Command1"};
-inline constexpr Click okClick[] = {{"Command1", ClickAction::Ok}};
 
 namespace secondary {
 // The program's website, as the About window shows it; the 2002 Help window

@@ -155,11 +155,9 @@ const SecondaryDesign statisticsWindow{
     .inTaskbar = false,
     .background = qRgb(192, 192, 192),
     .font = {6.75, false},
-    .icon = ":/icons/secondary",
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
-    .load = std::nullopt,
 };
 
 } // namespace vornix::secondary
