@@ -69,6 +69,33 @@ void choose(QWidget &window, const QString &menu, const QString &item)
 
 QPoint standInPosition(FormId form) { return {40 + 20 * static_cast<int>(form), 300}; }
 
+void RecordingLauncher::openMail(std::string_view address) { launched.push_back("mail " + std::string(address)); }
+void RecordingLauncher::openWeb(std::string_view address) { launched.push_back("web " + std::string(address)); }
+
+void openThroughProgram(Program &program, FormId form)
+{
+    if (const auto current = program.windows().currentCatalogue(); current && *current != FormId::Form1)
+        program.choose(*current, MenuItem::Tavro);
+#if !VORNIX_EDITION_2002
+    if (form == FormId::Form4)
+        return program.infoRequested();
+    if (form == FormId::Form10) {
+        program.choose(FormId::Form1, MenuItem::About);
+        return program.aboutPictureClicked();
+    }
+#endif
+    if (form == FormId::Form1)
+        return;
+    for (int i = 0; i < menuItemCount; ++i) {
+        const auto item = static_cast<MenuItem>(i);
+        const MenuCell cell = menuCell(FormId::Form1, item);
+        const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
+        if (cell.present && cell.enabled && shows && cell.command.show == form)
+            return program.choose(FormId::Form1, item);
+    }
+    QFAIL(qPrintable(QString("no command of the band window opens ") + formName(form).data()));
+}
+
 Desktop::SecondaryFactory StandIns::factory()
 {
     return [this](FormId form, Program &program) {

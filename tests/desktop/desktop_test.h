@@ -6,10 +6,13 @@
 #include "../gui/gui_test.h"
 
 #include "app/desktop.h"
+#include "windows/secondary_windows.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 
+#include <string>
 #include <vector>
 
 namespace vornix::desktoptest {
@@ -50,6 +53,33 @@ struct StandIns {
 };
 
 QPoint standInPosition(FormId form);
+
+// Keeps the addresses the windows hand over ("mail <address>", "web
+// <address>") instead of starting the mail client or browser.
+struct RecordingLauncher : Launcher {
+    std::vector<std::string> launched;
+    void openMail(std::string_view address) override;
+    void openWeb(std::string_view address) override;
+};
+
+// The program as main() builds it, with the real secondary windows, started.
+struct ProgramRun {
+    RecordingLauncher launcher;
+    Desktop desktop{[this](FormId form, Program &program) {
+        return createSecondaryWindow(form, program, launcher);
+    }};
+    QSignalSpy ended{&desktop, &Desktop::programEnded};
+
+    ProgramRun() { desktop.program().start(); }
+    Program &program() { return desktop.program(); }
+    const WindowSet &set() { return desktop.program().windows(); }
+};
+
+// Opens the window through the program's commands, as a user does: the band
+// window's menu item that shows it (back to the band window first), the
+// Info window by the lookup's request, the picture by About's picture. A
+// test failure when no command opens it.
+void openThroughProgram(Program &program, FormId form);
 
 // Windows still waiting for deletion go now.
 void deletePending();

@@ -7,7 +7,6 @@
 
 #include "catalogue/tables.h"
 #include "windows/secondary_layout.h"
-#include "windows/secondary_windows.h"
 
 // Without a screen reader attached, Qt sends no accessibility events at all;
 // its private platform interface is the one way to switch them on, as Qt's
@@ -27,51 +26,6 @@ using namespace vornix::guitest;
 using namespace vornix::desktoptest;
 
 namespace {
-
-using F = FormId;
-
-struct NoLaunches : Launcher {
-    void openMail(std::string_view) override {}
-    void openWeb(std::string_view) override {}
-};
-
-// The program as main() builds it, with the real secondary windows.
-struct Run {
-    NoLaunches launcher;
-    Desktop desktop{[this](FormId form, Program &program) { return createSecondaryWindow(form, program, launcher); }};
-
-    Run() { desktop.program().start(); }
-    Program &program() { return desktop.program(); }
-};
-
-// Opens the window as the user does: through the band window's menus, whose
-// items name the window they show, or the other ways in.
-void open(Run &run, FormId form)
-{
-#if !VORNIX_EDITION_2002
-    if (form == F::Form4) {
-        run.program().infoRequested();
-        return;
-    }
-    if (form == F::Form10) {
-        run.program().choose(F::Form1, MenuItem::About);
-        run.program().aboutPictureClicked();
-        return;
-    }
-#endif
-    if (form == F::Form1)
-        return; // open from the start
-    for (int i = 0; i < menuItemCount; ++i) {
-        const auto item = static_cast<MenuItem>(i);
-        const MenuCell cell = menuCell(F::Form1, item);
-        const bool opens = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
-        if (cell.present && cell.enabled && opens && cell.command.show == form) {
-            run.program().choose(F::Form1, item);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QString("no command of the band window opens ") + formName(form).data()));
-}
 
 QString roleName(QAccessible::Role role)
 {
@@ -187,8 +141,8 @@ void TestAccessibility::everyControlIsNamed_data()
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(FormId, form);
-    Run run;
-    open(run, form);
+    ProgramRun run;
+    openThroughProgram(run.program(), form);
     QWidget *window = windowOf(form);
     QVERIFY(window && window->isVisible());
 
@@ -228,8 +182,8 @@ void TestAccessibility::outputBoxesAnnounceTheirText()
 {
     QFETCH(FormId, form);
     QFETCH(QString, code);
-    Run run;
-    open(run, form);
+    ProgramRun run;
+    openThroughProgram(run.program(), form);
     QWidget *window = windowOf(form);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     const QStringList fields{"Song title", "Album", "Time", "Author(s)"};

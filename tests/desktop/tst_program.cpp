@@ -4,40 +4,14 @@
 #include "desktop_test.h"
 
 #include "catalogue/tables.h"
-#include "windows/secondary_windows.h"
 
 #include <QPointer>
-#include <QSignalSpy>
-
-#include <string>
-#include <vector>
 
 using namespace vornix;
 using namespace vornix::guitest;
 using namespace vornix::desktoptest;
 
-namespace {
-
 using F = FormId;
-
-struct RecordingLauncher : Launcher {
-    std::vector<std::string> launched;
-    void openMail(std::string_view address) override { launched.push_back("mail " + std::string(address)); }
-    void openWeb(std::string_view address) override { launched.push_back("web " + std::string(address)); }
-};
-
-struct Run {
-    RecordingLauncher launcher;
-    Desktop desktop{[this](FormId form, Program &program) {
-        return createSecondaryWindow(form, program, launcher);
-    }};
-    QSignalSpy ended{&desktop, &Desktop::programEnded};
-
-    Run() { desktop.program().start(); }
-    const WindowSet &set() { return desktop.program().windows(); }
-};
-
-} // namespace
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -50,7 +24,7 @@ private slots:
 
 void TestProgram::aboutChosenTwiceOpensOneWindow()
 {
-    Run run;
+    ProgramRun run;
     QWidget *band = windowOf(F::Form1);
     CHOOSE(*band, "help", "About");
     QPointer<QWidget> about = windowOf(F::Form2);
@@ -62,7 +36,7 @@ void TestProgram::aboutChosenTwiceOpensOneWindow()
 
 void TestProgram::pictureRoundTrip()
 {
-    Run run;
+    ProgramRun run;
     CHOOSE(*windowOf(F::Form1), "help", "About");
     QWidget *about = windowOf(F::Form2);
     click(*about->findChild<QWidget *>("Image1"));
@@ -80,7 +54,7 @@ void TestProgram::pictureRoundTrip()
 
 void TestProgram::quitWithEverySecondaryWindowOpen()
 {
-    Run run;
+    ProgramRun run;
     QWidget *band = windowOf(F::Form1);
     CHOOSE(*band, "help", "About");
     CHOOSE(*band, "View", "Statistics");

@@ -8,13 +8,7 @@
 #include "../desktop/desktop_test.h"
 #include "resident_memory.h"
 
-#include "catalogue/tables.h"
-#include "windows/secondary_windows.h"
-
-#include <QSignalSpy>
-
 #include <optional>
-#include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORNIX_ASAN 1
@@ -28,32 +22,6 @@ using namespace vornix;
 using namespace vornix::desktoptest;
 
 namespace {
-
-struct SilentLauncher : Launcher {
-    void openMail(std::string_view) override {}
-    void openWeb(std::string_view) override {}
-};
-
-// The command that shows the window, chosen from the band window when one of
-// its menu items does.
-void open(Program &program, FormId form)
-{
-    if (program.windows().currentCatalogue() != FormId::Form1)
-        program.choose(*program.windows().currentCatalogue(), MenuItem::Tavro);
-#if !VORNIX_EDITION_2002
-    if (form == FormId::Form4)
-        return program.infoRequested();
-    if (form == FormId::Form10)
-        return program.aboutPictureClicked();
-#endif
-    for (int i = 0; i < menuItemCount; ++i) {
-        const auto item = static_cast<MenuItem>(i);
-        const MenuCell cell = menuCell(FormId::Form1, item);
-        const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
-        if (cell.present && cell.enabled && shows && cell.command.show == form)
-            return program.choose(FormId::Form1, item);
-    }
-}
 
 int cyclesWanted()
 {
@@ -75,19 +43,14 @@ void TestChurn::everyWindowLoadedAndUnloaded()
 {
     const int cycles = cyclesWanted();
     QVERIFY(cycles >= 2);
-    SilentLauncher launcher;
     std::optional<std::int64_t> afterFirst;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         {
-            Desktop desktop([&launcher](FormId form, Program &program) {
-                return createSecondaryWindow(form, program, launcher);
-            });
-            QSignalSpy ended(&desktop, &Desktop::programEnded);
-            Program &program = desktop.program();
-            program.start();
+            ProgramRun run;
+            Program &program = run.program();
             for (FormId form : editionForms) {
                 if (!program.windows().loaded(form))
-                    open(program, form);
+                    openThroughProgram(program, form);
                 QVERIFY2(program.windows().loaded(form), formName(form).data());
             }
             QCoreApplication::processEvents(); // the shown windows paint
@@ -97,7 +60,7 @@ void TestChurn::everyWindowLoadedAndUnloaded()
                 if (program.windows().loaded(form))
                     program.okButton(form);
             }
-            QCOMPARE(ended.count(), 1);
+            QCOMPARE(run.ended.count(), 1);
             deletePending();
             QVERIFY2(QApplication::allWidgets().isEmpty(),
                      qPrintable(QString("cycle %1 left %2 widgets").arg(cycle).arg(QApplication::allWidgets().size())));

@@ -14,14 +14,12 @@
 
 #include "catalogue/tables.h"
 #include "lookup/table_walk.h"
-#include "windows/secondary_windows.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 
 #include <memory>
@@ -109,12 +107,6 @@ std::vector<QString> guardCodes(FormId form)
 }
 #endif
 
-struct RecordingLauncher : Launcher {
-    int launches = 0;
-    void openMail(std::string_view) override { ++launches; }
-    void openWeb(std::string_view) override { ++launches; }
-};
-
 // The model's host: no windows, only a count of loads per window.
 struct CountingHost : WindowHost {
     std::array<int, 12> &loads;
@@ -169,7 +161,7 @@ public:
 
     bool ended() const { return life_->model.windows().ended(); }
     const WindowSet &model() const { return life_->model.windows(); }
-    int launches() const { return life_->launcher.launches; }
+    int launches() const { return int(life_->run.launcher.launched.size()); }
 
     void start()
     {
@@ -191,18 +183,10 @@ public:
 
 private:
     struct Life {
-        RecordingLauncher launcher;
-        Desktop desktop{[this](FormId form, Program &program) {
-            return createSecondaryWindow(form, program, launcher);
-        }};
-        QSignalSpy ended{&desktop, &Desktop::programEnded};
+        ProgramRun run;
         CountingHost counter;
         Program model{counter};
-        explicit Life(std::array<int, 12> &loads) : counter(loads)
-        {
-            desktop.program().start();
-            model.start();
-        }
+        explicit Life(std::array<int, 12> &loads) : counter(loads) { model.start(); }
     };
 
     void typeOrPaste(QWidget &window, const UserAction &a);
@@ -335,7 +319,7 @@ std::optional<QString> Walk::mismatch() const
         if (real != model().state(form))
             return QString("%1 is %2, the model has it %3").arg(name, stateName(real), stateName(model().state(form)));
     }
-    const int ends = int(life_->ended.count());
+    const int ends = int(life_->run.ended.count());
     if (ends != (ended() ? 1 : 0))
         return QString("the program ended %1 times, the model %2").arg(ends).arg(ended() ? "once" : "not at all");
     return std::nullopt;
