@@ -38,8 +38,6 @@ QImage shotOf(QWidget &w)
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool isCatalogue(FormId form) { return std::ranges::find(catalogueForms, form) != catalogueForms.end(); }
-
 // Catalogue windows with their menu bars, and secondary windows, open and active.
 struct Opened {
     Desk desk;
@@ -48,7 +46,7 @@ struct Opened {
 
     explicit Opened(FormId form)
     {
-        if (isCatalogue(form)) {
+        if (isCatalogueForm(form)) {
             catalogue = std::make_unique<CatalogueForm>(form);
             catalogue->setMenuBar(createMenuBar(form, [](MenuItem) {}));
             catalogue->show();
