@@ -34,13 +34,14 @@ constexpr QRgb grey = qRgb(128, 128, 128);
 
 // The banner in the lower right corner names the window's group. The band
 // window's white caption lies over a grey one, one pixel lower: a shadow.
+// Spaced-out letters are read as the word they spell.
 //                                    left, top   width × height
 constexpr Control bandBanner[] = {
-    label("Label7", {5355, 1260, 1035, 225}, "T A V R O",      banner(white, true)),
-    label("Label6", {5355, 1245, 1050, 210}, "T A V R O",      banner(grey, false)),
+    spoken("Tavro", "", label("Label7", {5355, 1260, 1035, 225}, "T A V R O", banner(white, true))),
+    spoken("Tavro", "", label("Label6", {5355, 1245, 1050, 210}, "T A V R O", banner(grey, false))),
 };
 constexpr Control soloBanner[] = {
-    label("Label6", {5355, 1260, 1050, 210}, "S O L O",        banner(qRgb(255, 0, 255), false)),
+    spoken("Solo", "",  label("Label6", {5355, 1260, 1050, 210}, "S O L O",   banner(qRgb(255, 0, 255), false))),
 };
 constexpr Control precursorBanner[] = {
     label("Label6", {5445, 1260, 750, 210},  "KESTO",          banner(qRgb(255, 0, 0), false)),

@@ -33,4 +33,16 @@ protected:
     }
 };
 
+// A label that answers a click, as a link: the Tab key reaches it, it shows
+// a focus frame round its text while it has the focus, and Enter or Space
+// act as a click. Screen readers meet it as a link that can be pressed.
+class LinkLabel : public ClickableLabel {
+public:
+    LinkLabel(const QString &text, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
 } // namespace vornix::layout

@@ -1,5 +1,6 @@
 #include "windows/control_table.h"
 
+#include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
 
@@ -79,6 +80,7 @@ public:
     LineControl(QPoint from, QPoint to, QWidget *parent)
         : QWidget(parent), from_(from), to_(to)
     {
+        presentAs(*this, QAccessible::Separator);
         setGeometry(QRect(from, to).normalized());
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -195,6 +197,7 @@ class FrameControl : public QWidget {
 public:
     FrameControl(const QString &caption, QWidget *parent) : QWidget(parent), caption_(caption)
     {
+        presentAs(*this, QAccessible::Grouping);
         setAutoFillBackground(true);
     }
 
@@ -257,7 +260,8 @@ QWidget *create(const Control &c, QWidget &holder, const QWidget &surface)
         break;
     }
     case Kind::Label: {
-        auto *label = new ClickableLabel(qText(c.caption), &holder);
+        auto *label = c.look.pointer == Pointer::ArrowQuestion ? new LinkLabel(qText(c.caption), &holder)
+                                                               : new ClickableLabel(qText(c.caption), &holder);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(horizontal(c.look.align) | Qt::AlignTop);
         label->setWordWrap(c.look.wrap);

@@ -43,7 +43,7 @@ constexpr bool drawnOnSurface(Kind kind)
 // The mouse pointer over a control.
 enum class Pointer {
     Default,
-    ArrowQuestion, // arrow with question mark: the control answers a click
+    ArrowQuestion, // arrow with question mark: the control answers a click; a label is a link
 };
 
 enum class Align { Left, Centre, Right };
@@ -75,7 +75,7 @@ struct Control {
     std::string_view accessibleName; // empty: the caption
     Look look;
     std::string_view frame = {};     // the holding frame; empty: the window itself
-    std::string_view description = {}; // pictures: what they show, for a screen reader
+    std::string_view description = {}; // for a screen reader: what a picture shows, what a colour means
 };
 
 struct Rect {
@@ -138,6 +138,15 @@ constexpr Control frame(std::string_view name, Rect r, std::string_view caption,
 constexpr Control scrollBar(std::string_view name, Kind kind, Rect r, std::string_view accessibleName)
 {
     return {name, kind, r.left, r.top, r.width, r.height, {}, accessibleName, {}};
+}
+
+// The same control as a screen reader reads it, where its caption alone
+// would not say enough.
+constexpr Control spoken(std::string_view accessibleName, std::string_view description, Control c)
+{
+    c.accessibleName = accessibleName;
+    c.description = description;
+    return c;
 }
 
 // The same control placed in a frame: its coordinates are the frame's.

@@ -13,8 +13,8 @@ using namespace layout;
 //                                           left, top   width × height
 constexpr Control controls[] = {
     button("Command1",                      {8190, 4860, 1065, 420},  "OK"),
-    scrollBar("HScroll1", Kind::HScrollBar, {90,   4380, 8850, 300},  "Scroll across"),
-    scrollBar("VScroll1", Kind::VScrollBar, {9030, 105,  270,  4200}, "Scroll down"),
+    scrollBar("HScroll1", Kind::HScrollBar, {90,   4380, 8850, 300},  "Lyrics, sideways"),
+    scrollBar("VScroll1", Kind::VScrollBar, {9030, 105,  270,  4200}, "Lyrics, up and down"),
     disabledTextBox("Text1",                {105,  120,  8835, 4170}, "Lyrics"),
 };
 

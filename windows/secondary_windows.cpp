@@ -1,6 +1,7 @@
 #include "windows/secondary_windows.h"
 
 #include "app/program.h"
+#include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
 #include "windows/secondary_layout.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace vornix {
 
@@ -57,6 +59,8 @@ public:
     SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
         : QWidget(nullptr, frameFlags(design)), design_(design), program_(program)
     {
+        // A plain widget would be a bare area to a screen reader, not a window.
+        presentAs(*this, QAccessible::Dialog);
         setObjectName(qText(formName(design.form)));
         setWindowTitle(qText(design.caption));
         QIcon icon;
@@ -73,9 +77,14 @@ public:
         move(pixels(design.position.x), pixels(design.position.y));
 
         layout::buildControls(*this, design.controls);
-        layout::setTabOrder(*this, design.tabOrder);
-        for (const Click &click : design.clicks)
+        // The links come after the design's own tab stops, in the order of the clicks.
+        std::vector<std::string_view> tabOrder(design.tabOrder.begin(), design.tabOrder.end());
+        for (const Click &click : design.clicks) {
             connectClick(click, launcher);
+            if (click.action == ClickAction::Mail || click.action == ClickAction::Web)
+                tabOrder.push_back(click.control);
+        }
+        layout::setTabOrder(*this, tabOrder);
 
         if (design.load)
             findChild<QLineEdit *>(qText(design.load->control))->setText(qText(design.load->text));
@@ -127,12 +136,21 @@ private:
         case ClickAction::Mail:
             connect(label, &layout::ClickableLabel::clicked, this,
                     [label, &launcher] { launcher.openMail(bareAddress(*label)); });
+            nameLink(*label, "E-mail: opens a new message to this address");
             break;
         case ClickAction::Web:
             connect(label, &layout::ClickableLabel::clicked, this,
                     [label, &launcher] { launcher.openWeb(bareAddress(*label)); });
+            nameLink(*label, "Website: opens this address in the web browser");
             break;
         }
+    }
+
+    // Read without the quote characters round the address.
+    static void nameLink(QLabel &label, const char *description)
+    {
+        label.setAccessibleName(QString::fromStdString(bareAddress(label)));
+        label.setAccessibleDescription(QLatin1StringView(description));
     }
 
     const SecondaryDesign &design_;

@@ -70,6 +70,64 @@ constexpr Member members[] = {
      {"Total5", "Average5", "Singles5"}, {"33", "2.2", "3"},    {{{5325, 3780}, {5340, 4005}, {5325, 4245}}}},
 };
 constexpr int totalsWidth = 885, totalsHeight = 270;
+// The captions of the totals' rows, in the order of a member's names.
+constexpr std::string_view totalsRows[] = {"Total :", "Average :", "UK Singles :"};
+
+// A screen reader reads a figure alone, without the row and column that
+// the eye finds it in: each is named with both ("Album 3, Jory: 11"), and
+// what the red says is told in words. The texts are built here, once.
+struct SpokenText {
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+
+    constexpr SpokenText &operator<<(std::string_view part)
+    {
+        for (char c : part)
+            chars[size++] = c; // a text too long for chars does not compile
+        return *this;
+    }
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr std::string_view memberName(const Member &m) { return m.frame.caption; }
+
+constexpr auto figureNames = [] {
+    std::array<std::array<SpokenText, std::size(members)>, std::size(rows)> out{};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const std::string_view album = rows[r].album;
+        for (std::size_t m = 0; m < std::size(members); ++m)
+            out[r][m] << "Album " << album.substr(0, album.find(" - ")) << ", " << memberName(members[m]) << ": "
+                      << rows[r].songs[m];
+    }
+    return out;
+}();
+
+constexpr auto totalsNames = [] {
+    std::array<std::array<SpokenText, 3>, std::size(members)> out{};
+    for (std::size_t m = 0; m < std::size(members); ++m) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string_view row = totalsRows[i];
+            out[m][i] << row.substr(0, row.find(" :")) << ", " << memberName(members[m]) << ": "
+                      << members[m].figures[i];
+        }
+    }
+    return out;
+}();
+
+// A member column's name says what it holds; the red figure's description
+// says why it is red.
+constexpr auto columnNames = [] {
+    std::array<SpokenText, std::size(members)> out{};
+    for (std::size_t m = 0; m < std::size(members); ++m)
+        out[m] << "Songs by " << memberName(members[m]);
+    return out;
+}();
+constexpr auto highestDescriptions = [] {
+    std::array<SpokenText, std::size(members)> out{};
+    for (std::size_t m = 0; m < std::size(members); ++m)
+        out[m] << "Highest of " << memberName(members[m]) << ", shown in red";
+    return out;
+}();
 
 // A figure label that stands off its row's place in one frame.
 struct MovedFigure {
@@ -83,9 +141,9 @@ constexpr std::optional<MovedFigure> movedFigure =
 constexpr Control captions[] = {
     label("Label3",                              {195,  45,   ofEdition(2835, 2865), 285},
           ofEdition<std::string_view>("Songs per album.", "Songs per album by member."), bold(Align::Left, red)),
-    label("SinglesCaption",                      {480,  4215, 1575, 225},  "UK Singles :",     bold(Align::Right)),
-    label("AverageCaption",                      {1065, 3975, 990,  225},  "Average :",        bold(Align::Right)),
-    label("TotalCaption",                        {1320, 3765, 735,  225},  "Total :",          bold(Align::Right)),
+    label("SinglesCaption",                      {480,  4215, 1575, 225},  totalsRows[2],      bold(Align::Right)),
+    label("AverageCaption",                      {1065, 3975, 990,  225},  totalsRows[1],      bold(Align::Right)),
+    label("TotalCaption",                        {1320, 3765, 735,  225},  totalsRows[0],      bold(Align::Right)),
     // Covers the lines' right ends.
     label("Label4",                              {6135, 405,  300,  3375}, "",                 plain(Align::Left)),
 };
@@ -97,7 +155,7 @@ constexpr std::string_view lineNames[] = {"Line1",  "Line2",  "Line3",  "Line4",
                                           "Line11", "Line12", "Line13", "Line14", "Line15"};
 constexpr int lineLeft = 240, lineRight = 6300;
 
-constexpr Control albumFrame = frame("Frame1", {180, 285, 1860, 3435}, "Album", heading);
+constexpr Control albumFrame = spoken("Albums", "", frame("Frame1", {180, 285, 1860, 3435}, "Album", heading));
 constexpr Control ok = button("OK", {5355, 4470, 900, 375}, "OK");
 
 constexpr std::size_t controlCount =
@@ -114,21 +172,26 @@ constexpr std::array<Control, controlCount> controls = [] {
         out[n++] = line(lineNames[i], {lineLeft, lineTops[i]}, {lineRight, lineTops[i]});
     out[n++] = ok;
     out[n++] = albumFrame;
-    for (const Member &m : members) {
-        out[n++] = m.frame;
-        for (std::size_t i = 3; i-- > 0;)
-            out[n++] = label(m.names[i], {m.places[i].x, m.places[i].y, totalsWidth, totalsHeight},
-                             m.figures[i], bold(Align::Centre));
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        const Member &m = members[i];
+        out[n++] = spoken(columnNames[i].view(), "", m.frame);
+        for (std::size_t t = 3; t-- > 0;)
+            out[n++] = spoken(totalsNames[i][t].view(), "",
+                              label(m.names[t], {m.places[t].x, m.places[t].y, totalsWidth, totalsHeight},
+                                    m.figures[t], bold(Align::Centre)));
     }
-    for (auto row = std::rbegin(rows); row != std::rend(rows); ++row) {
-        out[n++] = in(albumFrame.name, label(row->name, row->albumLabel, row->album, plain(Align::Left)));
+    for (std::size_t r = std::size(rows); r-- > 0;) {
+        const Row &row = rows[r];
+        out[n++] = in(albumFrame.name, label(row.name, row.albumLabel, row.album, plain(Align::Left)));
         for (std::size_t i = 0; i < std::size(members); ++i) {
             const Member &m = members[i];
-            const Look look = row->name == m.redRow ? bold(Align::Centre, red) : plain(Align::Centre);
-            Rect place = row->figureLabel;
-            if (movedFigure && movedFigure->frame == m.frame.name && movedFigure->row == row->name)
+            const bool highest = row.name == m.redRow;
+            Rect place = row.figureLabel;
+            if (movedFigure && movedFigure->frame == m.frame.name && movedFigure->row == row.name)
                 place.top = movedFigure->top;
-            out[n++] = in(m.frame.name, label(row->name, place, row->songs[i], look));
+            out[n++] = in(m.frame.name, spoken(figureNames[r][i].view(), highest ? highestDescriptions[i].view() : "",
+                                               label(row.name, place, row.songs[i],
+                                                     highest ? bold(Align::Centre, red) : plain(Align::Centre))));
         }
     }
     if (n != controlCount)

@@ -31,6 +31,7 @@ struct Expected {
     QColor text, background;
     Qt::Alignment align; // horizontal; none for buttons and lines
     const char *announced;
+    const char *spoken = nullptr; // the name a screen reader reads, where it is not the caption
 };
 
 std::vector<Expected> designOf(FormId form)
@@ -56,11 +57,12 @@ std::vector<Expected> designOf(FormId form)
     };
     switch (form) {
     case FormId::Form1:
-        rows.push_back({"Label7", {357, 84, 69, 15}, white, transparent, Qt::AlignHCenter, "T A V R O"});
-        rows.push_back({"Label6", {357, 83, 70, 14}, QColor(128, 128, 128), standard, Qt::AlignHCenter, "T A V R O"});
+        rows.push_back({"Label7", {357, 84, 69, 15}, white, transparent, Qt::AlignHCenter, "T A V R O", "Tavro"});
+        rows.push_back({"Label6", {357, 83, 70, 14}, QColor(128, 128, 128), standard, Qt::AlignHCenter, "T A V R O",
+                        "Tavro"});
         break;
     case FormId::Form5:
-        rows.push_back({"Label6", {357, 84, 70, 14}, QColor(255, 0, 255), standard, Qt::AlignHCenter, "S O L O"});
+        rows.push_back({"Label6", {357, 84, 70, 14}, QColor(255, 0, 255), standard, Qt::AlignHCenter, "S O L O", "Solo"});
         break;
     case FormId::Form6:
         rows.push_back({"Label6", {363, 84, 50, 14}, QColor(255, 0, 0), standard, Qt::AlignHCenter, "KESTO"});
@@ -200,11 +202,12 @@ void TestCatalogueLayout::controls_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<int>("align");
     QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("spoken");
     for (FormId form : catalogueForms) {
         for (const Expected &e : designOf(form)) {
             const std::string row = std::string(formName(form)) + " " + e.name;
             QTest::newRow(row.c_str()) << form << e.name << e.place << e.text << e.background
-                                       << int(e.align) << e.announced;
+                                       << int(e.align) << e.announced << QString(e.spoken ? e.spoken : e.announced);
         }
     }
 }
@@ -218,6 +221,7 @@ void TestCatalogueLayout::controls()
     QFETCH(QColor, background);
     QFETCH(int, align);
     QFETCH(QString, announced);
+    QFETCH(QString, spoken);
     auto window = openWindow(form);
     QWidget *w = control(*window, name);
     QVERIFY(w);
@@ -245,8 +249,8 @@ void TestCatalogueLayout::controls()
         QCOMPARE(button->text(), announced);
         QVERIFY(!button->isDefault());
     }
-    if (!announced.isEmpty())
-        QCOMPARE(announcedName(w), announced);
+    if (!spoken.isEmpty())
+        QCOMPARE(announcedName(w), spoken);
 }
 
 void TestCatalogueLayout::stacking()

@@ -143,7 +143,8 @@ std::vector<Expected> statisticsControls()
     std::vector<Expected> out{
         edition2002 ? Expected{"", "Label3", Kind::Label, {195, 45, 2865, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album by member."}
                     : Expected{"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
-        {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Album"},
+        // A frame's caption is its accessible name; Statistics names its frames by what they hold.
+        {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Albums"},
         {"", "TotalCaption", Kind::Label, {1320, 3765, 735, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Total :"},
         {"", "AverageCaption", Kind::Label, {1065, 3975, 990, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Average :"},
         {"", "SinglesCaption", Kind::Label, {480, 4215, 1575, 225}, standard, standard, Qt::AlignRight, 8.25, true, "UK Singles :"},
@@ -156,7 +157,7 @@ std::vector<Expected> statisticsControls()
         out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0, false, elsewhere});
     }
     for (const MemberColumn &m : memberColumns) {
-        out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, m.firstName});
+        out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, "Songs by " + m.firstName});
         for (int i = 0; i < 15; ++i) {
             const bool highest = i + 1 == m.redRow;
             QRect place = statisticsRows[i].figureLabel;
@@ -603,7 +604,7 @@ void TestSecondaryLayout::statisticsFigures()
         bool whole = false;
         text("", "Singles" + column).toInt(&whole);
         QVERIFY(whole);
-        QCOMPARE(control(*w, m.frame)->accessibleName(), m.firstName);
+        QCOMPARE(control(*w, m.frame)->accessibleName(), "Songs by " + m.firstName);
     }
 }
 

@@ -159,9 +159,12 @@ void TestSecondaryWindows::focusAndTabOrder_data()
     QTest::addColumn<FormId>("form");
     QTest::addColumn<QStringList>("cycle"); // from the focus at opening, round to it again
     for (FormId form : secondaryForms) {
+        // The links come after the design's own tab stops.
         const QStringList cycle = form == FormId::Form8 ? QStringList{"VScroll1", "HScroll1", "Command1", "VScroll1"}
                                   : form == FormId::Form3 ? QStringList{"OK", "OK"}
-                                                          : QStringList{"Command1", "Command1"};
+                                  : form == FormId::Form2 ? QStringList{"Command1", "Label1", "Label7", "Command1"}
+                                  : form == FormId::Form12 && edition2002 ? QStringList{"Command1", "Label7", "Command1"}
+                                                                          : QStringList{"Command1", "Command1"};
         QTest::newRow(formName(form).data()) << form << cycle;
     }
 }
