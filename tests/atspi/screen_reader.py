@@ -201,18 +201,19 @@ def tree(node, depth=0):
 
 
 class Program:
-    def __init__(self, path, launches):
+    def __init__(self, path, scratch):
+        """Starts the program with a stand-in for xdg-open first on PATH, which
+        writes down each launch's arguments in scratch."""
         env = dict(os.environ)
-        bin_dir = tempfile.mkdtemp()
-        opener = os.path.join(bin_dir, "xdg-open")
+        self.launches = os.path.join(scratch, "launches")
+        opener = os.path.join(scratch, "xdg-open")
         with open(opener, "w") as f:
             f.write("#!/usr/bin/python3\nimport json, sys\n"
-                    "with open(%r, 'a') as f:\n    f.write(json.dumps(sys.argv[1:]) + '\\n')\n" % launches)
+                    "with open(%r, 'a') as f:\n    f.write(json.dumps(sys.argv[1:]) + '\\n')\n" % self.launches)
         os.chmod(opener, 0o755)
-        env["PATH"] = bin_dir + os.pathsep + env["PATH"]
+        env["PATH"] = scratch + os.pathsep + env["PATH"]
         for variable in ("BROWSER", "DEFAULT_BROWSER"):  # the browser would be asked before xdg-open
             env.pop(variable, None)
-        self.launches = launches
         self.events = []
         pyatspi.Registry.registerEventListener(self.record, "window:activate", "window:deactivate")
         self.process = subprocess.Popen([path], env=env)
@@ -273,6 +274,12 @@ def type_text(text):
 
 
 # --- Checks ----------------------------------------------------------------
+
+def check_top_levels(program, where):
+    tops = [(w.getRoleName(), w.name) for w in program.windows()]
+    fail.check(all(role in ("frame", "dialog") and name for role, name in tops),
+               "%s: the windows read as %s" % (where, tops))
+
 
 def check_tree(window, where):
     """What holds for every window: nothing focusable or pressable unnamed, pictures described."""
@@ -393,6 +400,7 @@ def read_catalogue(program, entry, print_trees):
                       "%s: the active window is not the frame %r" % (where, caption)):
         return
     print_tree(window, print_trees)
+    check_top_levels(program, where)
     check_tree(window, where)
     boxes = ["Code", "Song title", "Album", "Time", "Author(s)"]
     check_controls(window, [control("text", b, {FOCUSABLE}) for b in boxes] +
@@ -431,6 +439,7 @@ def read_secondary(program, spec, greyed, print_trees):
         return
     fail.check(window.getRoleName() == "dialog", "%s: read as a %s, not a dialog" % (where, window.getRoleName()))
     print_tree(window, print_trees)
+    check_top_levels(program, where)
     check_tree(window, where)
     check_controls(window, spec["controls"], where)
     if spec.get("figures"):
@@ -474,7 +483,7 @@ def back_to(program, caption):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser()
     parser.add_argument("--edition", choices=["first", "2002"], required=True)
     parser.add_argument("--tree", action="store_true", default=os.environ.get("VORNIX_ATSPI_TREE") == "1")
     parser.add_argument("program")
@@ -483,7 +492,7 @@ def main():
     catalogues = FIRST_CATALOGUES if args.edition == "first" else CATALOGUES_2002
     band_greyed = catalogues[0][3]
     with tempfile.TemporaryDirectory() as scratch:
-        program = Program(args.program, os.path.join(scratch, "launches"))
+        program = Program(args.program, scratch)
         if not program.app:
             print("FAIL: the program never appeared on the accessibility bus")
             program.process.kill()
@@ -497,8 +506,6 @@ def main():
             back_to(program, BAND)
             for spec in secondary_windows(args.edition):
                 read_secondary(program, spec, band_greyed, args.tree)
-            tops = [(w.getRoleName(), w.name) for w in program.windows()]
-            fail.check(all(role in ("frame", "dialog") for role, _ in tops), "top-level windows read as %s" % tops)
             choose("File", "Quit", band_greyed)
             status = program.process.wait(10)
             fail.check(status == 0, "File > Quit ended the program with %s" % status)
