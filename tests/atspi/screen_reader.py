@@ -394,7 +394,7 @@ def print_tree(window, wanted):
 def read_catalogue(program, entry, print_trees):
     caption, item, banner, greyed, typed = entry
     where = "%s window" % item
-    window = wait_for(lambda: program.active_window() and program.active_window().name, caption)
+    wait_for(lambda: program.active_window() and program.active_window().name, caption)
     window = program.active_window()
     if not fail.check(window is not None and window.name == caption and window.getRoleName() == "frame",
                       "%s: the active window is not the frame %r" % (where, caption)):
@@ -456,8 +456,8 @@ def read_secondary(program, spec, greyed, print_trees):
         keys("Return")
         keys("space")
         node = next(n for n in descendants(window) if n.getRoleName() == "link" and n.name == link)
-        fail.check("Press" in action_names(node), "%s: the link %r cannot be pressed" % (where, link))
-        node.queryAction().doAction(action_names(node).index("Press"))
+        if fail.check("Press" in action_names(node), "%s: the link %r cannot be pressed" % (where, link)):
+            node.queryAction().doAction(action_names(node).index("Press"))
         seen = wait_for(lambda: program.launched()[before:], [[address]] * 3)
         fail.check(seen == [[address]] * 3, "%s: the link %r launched %s, not [%r] three times" % (
             where, link, seen, address))
