@@ -36,7 +36,7 @@ std::vector<std::string> checkTable(const LookupTable &table)
         written.push_back(*table.placeholder);
     for (const RuleView &r : rules) {
         for (const Action &a : r.actions) {
-            if (a.target == Target::CodeBox)
+            if (a.kind == ActionKind::WriteCodeBox)
                 written.push_back(a.text);
         }
     }

@@ -7,7 +7,7 @@
 // The removed codes are also typed into the 2002 edition's model windows.
 
 #include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/model_window.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

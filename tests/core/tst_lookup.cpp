@@ -2,7 +2,7 @@
 // nesting, Clear and hostile input.
 
 #include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/model_window.h"
 #include "lookup/special_codes.h"
 
 #include <QTest>
@@ -50,7 +50,7 @@ QString show(const Fields &f)
 std::span<const std::string_view> bandGuardCodes()
 {
     for (const SpecialRule &rule : lookupTable(FormId::Form1).specials)
-        if (rule.kind == SpecialKind::Guard)
+        if (rule.kind == RuleKind::Guard)
             return rule.codes;
     return {};
 }

@@ -28,8 +28,8 @@ constexpr special::GuestEntry guest{"Mid Car", "MID CAR", "Title", "Album"};
 const SpecialRule guestRules[] = {guest.rule()};
 const SpecialRule authorRules[] = {special::authorCode};
 constexpr std::string_view maskCodes[] = {"* * *x"};
-constexpr Action maskAction[] = {{Target::CodeBox, "* * *x"}};
-const SpecialRule selfMasking[] = {{SpecialKind::Filter, maskCodes, maskAction}};
+constexpr Action maskAction[] = {writeCodeBox("* * *x")};
+const SpecialRule selfMasking[] = {{RuleKind::Filter, maskCodes, maskAction}};
 
 struct Case {
     const char *name;

@@ -6,7 +6,7 @@
 #include "catalogue/catalogues.h"
 #include "split.h"
 #include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/model_window.h"
 #include "lookup/table_walk.h"
 
 #include <QTest>
@@ -292,7 +292,7 @@ void TestOtherWindows::collaborationsAnswersEveryText()
         for (const RuleView &rule : flatten(lookupTable(form))) {
             texts.insert(texts.end(), rule.codes.begin(), rule.codes.end());
             for (const Action &a : rule.actions) {
-                if (a.target == Target::CodeBox)
+                if (a.kind == ActionKind::WriteCodeBox)
                     texts.emplace_back(a.text);
             }
         }
