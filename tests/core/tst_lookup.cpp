@@ -142,43 +142,48 @@ void TestLookup::collaborationsPlaceholder()
 
 void TestLookup::matching_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("edits"); // what each edit of the user leaves in the box
     QTest::addColumn<QString>("codeAfter");
     QTest::addColumn<QStringList>("fields");
     const QStringList empty{"", "", "", ""};
     const QStringList merged{"Later Title", "Earlier Album", "", "Later Writer"};
     const QStringList rebuke4{"You can't say that here.", "", "", ""};
-    QTest::newRow("later entry wins field by field") << "AB" << "AB" << merged;
-    QTest::newRow("lower case") << "ab" << "ab" << merged;
-    QTest::newRow("first letter only in capitals") << "Ab" << "Ab" << empty;
-    QTest::newRow("leading space") << " AB" << " AB" << empty;
-    QTest::newRow("trailing space") << "AB " << "AB " << empty;
-    QTest::newRow("code followed by more") << "ABX" << "ABX" << empty;
-    QTest::newRow("an empty write erases") << "A" << "A"
+    QTest::newRow("later entry wins field by field") << QStringList{"AB"} << "AB" << merged;
+    QTest::newRow("lower case") << QStringList{"ab"} << "ab" << merged;
+    QTest::newRow("first letter only in capitals") << QStringList{"Ab"} << "Ab" << empty;
+    QTest::newRow("leading space") << QStringList{" AB"} << " AB" << empty;
+    QTest::newRow("trailing space") << QStringList{"AB "} << "AB " << empty;
+    QTest::newRow("code followed by more") << QStringList{"ABX"} << "ABX" << empty;
+    QTest::newRow("an empty write erases") << QStringList{"A"} << "A"
                                            << QStringList{"Short", "Short Album", "", "Writer"};
-    QTest::newRow("filter upper") << "FUC" << "* * * *"
+    QTest::newRow("filter upper") << QStringList{"FUC"} << "* * * *"
                                   << QStringList{"For Unlawful Carnal Knowledge.", "", "", ""};
-    QTest::newRow("filter case changed") << "FuC" << "FuC" << empty;
-    QTest::newRow("short lower-case form") << "cun" << "* * * *" << rebuke4;
-    QTest::newRow("long upper-case form") << "CUNT" << "* * * *" << rebuke4;
-    QTest::newRow("upper-case short form") << "CUN" << "CUN" << empty;
-    QTest::newRow("lower-case long form") << "cunt" << "cunt" << empty;
-    QTest::newRow("paste beginning with a filter code") << "fucking" << "fucking" << empty;
+    QTest::newRow("filter case changed") << QStringList{"FuC"} << "FuC" << empty;
+    QTest::newRow("short lower-case form") << QStringList{"cun"} << "* * * *" << rebuke4;
+    QTest::newRow("long upper-case form") << QStringList{"CUNT"} << "* * * *" << rebuke4;
+    QTest::newRow("upper-case short form") << QStringList{"CUN"} << "CUN" << empty;
+    QTest::newRow("lower-case long form") << QStringList{"cunt"} << "cunt" << empty;
+    QTest::newRow("paste beginning with a filter code") << QStringList{"fucking"} << "fucking" << empty;
     QTest::newRow("mask of row 8 ends in a space")
-        << "basta" << "* * * * * * * "
+        << QStringList{"basta"} << "* * * * * * * "
         << QStringList{"It's a wise man who know's his own Father.", "", "", ""};
     QTest::newRow("mask of rows 9 and 10 has a double space")
-        << "MUTHA" << "* * * * * *  * * * * * *!"
+        << QStringList{"MUTHA"} << "* * * * * *  * * * * * *!"
         << QStringList{"Say 'Mother Love' instead", "", "", ""};
+    QTest::newRow("a code reached by an edit in the middle")
+        << QStringList{"A", "AC", "ABC"} << "ABC" << QStringList{"Longer", "Longer Album", "2.00", "Other"};
+    QTest::newRow("a filter word reached by an edit in the middle")
+        << QStringList{"F", "FC", "FUC"} << "* * * *" << QStringList{"For Unlawful Carnal Knowledge.", "", "", ""};
 }
 
 void TestLookup::matching()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, edits);
     QFETCH(QString, codeAfter);
     QFETCH(QStringList, fields);
     ModelWindow w(fixture);
-    w.paste(text.toStdString());
+    for (const QString &text : edits)
+        w.userEdit(text.toStdString());
     QCOMPARE(QString::fromStdString(w.code()), codeAfter);
     QCOMPARE(fieldsOf(w), fields);
     QVERIFY(w.deepestNesting() <= 1);

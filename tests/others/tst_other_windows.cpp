@@ -1,7 +1,8 @@
 // The solo, precursor, later-group and collaborations windows on the model
 // window: every catalogue code, the special codes ahead of the catalogues,
-// and the placeholder. The 2002 edition's solo window has no special codes
-// and the edition no collaborations window.
+// and the placeholder; the filter words in the band window too. The 2002
+// edition's band and solo windows have no special codes and the edition no
+// collaborations window.
 
 #include "lookup/table_walk.h"
 #include "tests/support/catalogue_checks.h"
@@ -205,10 +206,14 @@ void TestOtherWindows::filterWords_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("rebuke");
-    for (FormId form : catalogueWindows) {
-        // The 2002 edition's solo window knows no filter word: the code stays and shows nothing.
-        const bool filters = !(edition2002 && form == FormId::Form5);
+    // The band window knows the first filter word alone, and none in the 2002
+    // edition; nor does the 2002 edition's solo window. A word the window does
+    // not know stays in the box and shows nothing.
+    for (FormId form : {FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9}) {
         for (const FilterWord &row : filterRows) {
+            const bool filters = form == FormId::Form1   ? !edition2002 && &row == &filterRows[0]
+                                 : form == FormId::Form5 ? !edition2002
+                                                         : true;
             for (const char *code : {row.upper, row.lower})
                 QTest::newRow(windowRow(form, code).c_str())
                     << form << QString(code) << QString(filters ? row.mask : code)
