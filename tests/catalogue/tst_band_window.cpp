@@ -1,6 +1,6 @@
-// The band window's lookup over its whole table: every catalogue code pasted
-// and typed, the codes that the guard list cuts short, and texts that must
-// show nothing.
+// The band window's lookup over its whole table: every catalogue code typed
+// (pasted, in the other windows' suite with every window's codes), the codes
+// that the guard list cuts short, and texts that must show nothing.
 
 #include "tests/support/catalogue_checks.h"
 
@@ -43,8 +43,6 @@ class TestBandWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void codePasted_data();
-    void codePasted();
     void codeTyped_data();
     void codeTyped();
     void guardListCutsTypingShort_data();
@@ -52,26 +50,6 @@ private slots:
     void showsNothing_data();
     void showsNothing();
 };
-
-void TestBandWindow::codePasted_data()
-{
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("code");
-    for (int i = 0; i < int(entries().size()); ++i)
-        for (std::string_view c : entries()[i].entry->codes.all())
-            QTest::newRow(std::string(c).c_str()) << i << toQString(c);
-}
-
-void TestBandWindow::codePasted()
-{
-    QFETCH(int, entry);
-    QFETCH(QString, code);
-    ModelWindow w(lookupTable(FormId::Form1));
-    w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), code);
-    QCOMPARE(fieldsOf(w), shownBy(*entries()[entry].entry));
-    QCOMPARE(w.infoShows(), 0);
-}
 
 void TestBandWindow::codeTyped_data()
 {

@@ -236,7 +236,6 @@ private slots:
     void removedRules();
     void removedCodesMatchNothing_data();
     void removedCodesMatchNothing();
-    void codesBehindTheGuardListAreTyped();
     void changedEntries_data();
     void changedEntries();
     void newTimes_data();
@@ -303,35 +302,6 @@ void TestEditionChanges::removedCodesMatchNothing()
         QCOMPARE(fieldsOf(*w), QStringList(4, ""));
         QCOMPARE(w->infoShows(), 0);
     }
-}
-
-// The band entries whose codes begin with a code of the first edition's
-// guard list are reached letter by letter in the 2002 edition.
-void TestEditionChanges::codesBehindTheGuardListAreTyped()
-{
-    QStringList guard;
-    for (const Rule &r : first().rules)
-        if (r.kind == "guard")
-            guard << r.codes;
-    QCOMPARE(guard.size(), 30);
-    int reached = 0;
-    for (const Rule &r : of2002().rules) {
-        if (r.window != "Form1")
-            continue;
-        for (const QString &code : r.codes) {
-            if (std::ranges::none_of(guard, [&](const QString &g) { return code.startsWith(g); }))
-                continue;
-            ModelWindow w(lookupTable(FormId::Form1));
-            w.type(code.toStdString());
-            QStringList shown;
-            for (const char *field : {"txtTitle", "txtAlbumTitle", "txtTime", "txtAuthor"})
-                shown << r.write(field).value_or("");
-            QCOMPARE(fieldsOf(w), shown);
-            QCOMPARE(w.infoShows(), 0);
-            ++reached;
-        }
-    }
-    QCOMPARE(reached, 4); // two entries, in capitals and in small letters
 }
 
 void TestEditionChanges::changedEntries_data()

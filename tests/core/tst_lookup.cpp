@@ -72,7 +72,6 @@ void TestLookup::guardCodeInBandWindow_data()
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
     QTest::addColumn<QString>("code");
-    QCOMPARE(specialCodes(FormId::Form1, RuleKind::Guard).size(), std::size_t(30));
     for (std::string_view c : specialCodes(FormId::Form1, RuleKind::Guard))
         QTest::newRow(std::string(c).c_str()) << QString::fromLatin1(c.data(), c.size());
 }

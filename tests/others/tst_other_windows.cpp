@@ -1,8 +1,8 @@
-// The solo, precursor, later-group and collaborations windows on the model
-// window: every catalogue code, the special codes ahead of the catalogues,
-// and the placeholder; the filter words in the band window too. The 2002
-// edition's band and solo windows have no special codes and the edition no
-// collaborations window.
+// The catalogue windows on the model window: every catalogue code pasted in
+// every window, the special codes ahead of the catalogues (the band window's
+// guard list in the band window's own suite) and the collaborations window's
+// placeholder. The 2002 edition's band and solo windows have no special codes
+// and the edition no collaborations window.
 
 #include "lookup/table_walk.h"
 #include "tests/support/catalogue_checks.h"
@@ -21,7 +21,8 @@ Q_DECLARE_METATYPE(vornix::FormId)
 
 namespace {
 
-constexpr std::array<FormId, 3> catalogueWindows{FormId::Form5, FormId::Form6, FormId::Form9};
+// The windows with a catalogue.
+constexpr std::array<FormId, 4> catalogueWindows{FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9};
 
 const QStringList nothing{"", "", "", ""};
 
@@ -118,9 +119,8 @@ void TestOtherWindows::everyCodeShowsItsEntry()
 
 void TestOtherWindows::sameCodeInTwoWindows()
 {
-    constexpr std::array<FormId, 4> withCatalogue{FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9};
     std::map<std::string_view, int> windowsWithCode;
-    for (FormId form : withCatalogue) {
+    for (FormId form : catalogueWindows) {
         for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
             ++windowsWithCode[code];
     }
@@ -130,7 +130,7 @@ void TestOtherWindows::sameCodeInTwoWindows()
             continue;
         ++shared;
         QList<QStringList> shown;
-        for (FormId form : withCatalogue) {
+        for (FormId form : catalogueWindows) {
             const auto byCode = entriesByCode(lookupTable(form).catalogue);
             const auto own = byCode.find(code);
             if (own == byCode.end())
@@ -209,7 +209,7 @@ void TestOtherWindows::filterWords_data()
     // The band window knows the first filter word alone, and none in the 2002
     // edition; nor does the 2002 edition's solo window. A word the window does
     // not know stays in the box and shows nothing.
-    for (FormId form : {FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9}) {
+    for (FormId form : catalogueWindows) {
         for (const FilterWord &row : filterRows) {
             const bool filters = form == FormId::Form1   ? !edition2002 && &row == &filterRows[0]
                                  : form == FormId::Form5 ? !edition2002
