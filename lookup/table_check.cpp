@@ -47,6 +47,8 @@ std::vector<std::string> checkTable(const LookupTable &table)
     };
 
     for (const RuleView &r : rules) {
+        if (r.kind == RuleKind::Entry && !r.entry)
+            faults.push_back(describe(r) + ": a special rule marked as a catalogue entry");
         if (r.codes.empty())
             faults.push_back(describe(r) + ": no code");
         for (std::string_view code : r.codes) {

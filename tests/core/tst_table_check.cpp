@@ -31,6 +31,7 @@ const SpecialRule authorRules[] = {special::authorCode};
 constexpr std::string_view maskCodes[] = {"* * *x"};
 constexpr Action maskAction[] = {writeCodeBox("* * *x")};
 const SpecialRule selfMasking[] = {{RuleKind::Filter, maskCodes, maskAction}};
+const SpecialRule markedAsEntry[] = {{RuleKind::Entry, maskCodes, maskAction}};
 
 struct Case {
     const char *name;
@@ -56,6 +57,8 @@ const Case cases[] = {
      "code \"MID CARD\" equals or begins with the code \"MID CAR\" of rule 0 (guest"},
     {"a code equal to its own mask", selfMasking, {}, std::nullopt,
      "rule 0 (filter, \"* * *x\"): code \"* * *x\" equals a text the lookup writes"},
+    {"a special rule marked as an entry", markedAsEntry, {}, std::nullopt,
+     "rule 0 (entry, \"* * *x\"): a special rule marked as a catalogue entry"},
 };
 
 } // namespace
