@@ -342,35 +342,11 @@ void TestBandCatalogue::oneLetterCodes()
 
 void TestBandCatalogue::codesThatBeginOthers()
 {
-    const auto owners = entriesByCode(catalogue::band());
-    auto beginsAnother = [&](std::string_view code) {
-        return std::ranges::any_of(owners, [&](const auto &o) {
-            return o.first.size() > code.size() && o.first.starts_with(code);
-        });
-    };
-    const Entries prefixes = select(all(), [&](const PlacedEntry &e) {
-        return std::ranges::any_of(e.entry->codes.all(), beginsAnother);
-    });
-    CHECK_COUNT("entries with codes that begin a longer code", prefixes, 26, all());
-    std::string prefixCodes;
-    int prefixCount = 0;
-    for (const PlacedEntry &e : all())
-        for (std::string_view c : e.entry->codes.all())
-            if (beginsAnother(c)) {
-                prefixCodes += " \"" + std::string(c) + "\"";
-                ++prefixCount;
-            }
-    QVERIFY2(prefixCount == 52, ("codes that begin a longer code, want 52:" + prefixCodes).c_str());
-
-    const Entries beginning = select(all(), [&](const PlacedEntry &e) {
-        return std::ranges::any_of(e.entry->codes.all(), [&](std::string_view code) {
-            return std::ranges::any_of(owners, [&](const auto &o) {
-                return o.second.front() != e.entry && o.first.size() < code.size() &&
-                       code.starts_with(o.first);
-            });
-        });
-    });
-    CHECK_COUNT("entries with a code that begins with another entry's code", beginning,
+    const Prefixes prefixes = prefixesOf(all());
+    CHECK_COUNT("entries with codes that begin a longer code", prefixes.beginLonger, 26, all());
+    QVERIFY2(prefixes.beginLongerCodes == 52,
+             ("codes that begin a longer code, want 52:" + prefixes.longerCodes).c_str());
+    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
                 edition2002 ? 105 : 104, all());
 }
 
@@ -406,21 +382,15 @@ void TestBandCatalogue::codesThatBeginWithAGuardCode()
 
 void TestBandCatalogue::entriesWithTheSameTexts()
 {
-    std::vector<std::pair<PlacedEntry, PlacedEntry>> pairs;
-    const Entries &entries = all();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t j = i + 1; j < entries.size(); ++j)
-            if (std::ranges::all_of(allFields, [&](Field f) {
-                    return entries[i].entry->write(f) == entries[j].entry->write(f);
-                }))
-                pairs.emplace_back(entries[i], entries[j]);
+    const std::vector<Entries> same = sameTexts(all());
     std::string found;
-    for (const auto &[a, b] : pairs)
-        found += " [" + a.name() + ", " + b.name() + "]";
-    QVERIFY2(pairs.size() == 1, ("pairs of entries writing the same texts:" + found).c_str());
+    for (const Entries &group : same)
+        found += " [" + names(group) + "]";
+    QVERIFY2(same.size() == 1 && same.front().size() == 2,
+             ("groups of entries writing the same texts:" + found).c_str());
 
     // The two carry one song's code with and without its leading article's initial.
-    const auto &[with, without] = pairs.front();
+    const PlacedEntry &with = same.front()[0], &without = same.front()[1];
     const std::string_view title = textOf(with.entry->title);
     QVERIFY2(with.capital().substr(1) == without.capital() ||
                  without.capital().substr(1) == with.capital(),
@@ -695,24 +665,12 @@ void TestBandCatalogue::lengthLimits()
 {
     // The 2002 edition's times of two versions and of three titles are longer.
     const std::size_t longestTime = edition2002 ? 15 : 8;
-    const std::pair<Field, std::size_t> limits[] = {
-        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, longestTime}, {Field::Author, 23}};
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = lengthFaults(all(), longestTime);
     const auto longest = std::ranges::max(
         all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
     if (textOf(longest.entry->time).size() != longestTime)
         faults.push_back("the longest time, " + longest.name() + "'s, is not " +
                          std::to_string(longestTime) + " long");
-    for (const PlacedEntry &e : all()) {
-        for (std::string_view c : e.entry->codes.all())
-            if (c.empty() || c.size() > 12)
-                faults.push_back(e.name() + ": code \"" + std::string(c) +
-                                 "\" is not 1 to 12 long");
-        for (const auto &[field, limit] : limits)
-            if (textOf(e.entry->write(field)).size() > limit)
-                faults.push_back(e.name() + ": " + std::string(fieldName(field)) +
-                                 " is longer than " + std::to_string(limit));
-    }
     CHECK_NO_FAULTS(faults);
 }
 
@@ -724,12 +682,6 @@ void TestBandCatalogue::formats()
     std::vector<std::string> faults;
     for (const PlacedEntry &e : all()) {
         auto fault = [&](const std::string &what) { faults.push_back(e.name() + ": " + what); };
-        for (Field f : allFields)
-            for (unsigned char c : textOf(e.entry->write(f)))
-                if (c < 0x20 || c > 0x7e)
-                    fault(std::string(fieldName(f)) +
-                          " holds a character that is not printable ASCII");
-
         const auto titles = titlesOf(e);
         const std::size_t n = titles.size();
         if (n > 3)

@@ -222,21 +222,6 @@ std::string codeForm(std::string_view code)
     return "other";
 }
 
-// The groups of two or more entries that agree in the key, in no set order.
-template <typename Key>
-std::vector<Entries> groupsBy(const Entries &rows, Key key)
-{
-    std::map<decltype(key(*rows.front().entry)), Entries> groups;
-    for (const PlacedEntry &r : rows)
-        groups[key(*r.entry)].push_back(r);
-    std::vector<Entries> found;
-    for (auto &[k, members] : groups) {
-        if (members.size() > 1)
-            found.push_back(members);
-    }
-    return found;
-}
-
 std::string formsOf(const Entries &group)
 {
     std::vector<std::string> forms;
@@ -385,39 +370,17 @@ void TestOtherCatalogues::oneLetterCodes()
 void TestOtherCatalogues::codesThatBeginOthers()
 {
     FETCH_WINDOW;
-    std::set<int> beginLonger, beginWithAnother;
-    int longerCodes = 0;
-    for (const PlacedEntry &r : rows) {
-        for (std::string_view c : r.entry->codes.all()) {
-            bool begins = false;
-            for (const PlacedEntry &other : rows) {
-                for (std::string_view d : other.entry->codes.all()) {
-                    if (other.number != r.number && d.size() > c.size() && d.starts_with(c)) {
-                        begins = true;
-                        beginWithAnother.insert(other.number);
-                    }
-                }
-            }
-            if (begins) {
-                ++longerCodes;
-                beginLonger.insert(r.number);
-            }
-        }
-    }
-    auto named = [&](const std::set<int> &numbers) {
-        return select(rows, [&](const PlacedEntry &r) { return numbers.contains(r.number); });
-    };
-    CHECK_COUNT("entries whose codes begin longer codes", named(beginLonger), f.beginLonger, rows);
-    QCOMPARE(longerCodes, f.beginLongerCodes);
-    CHECK_COUNT("entries with a code that begins with another entry's code", named(beginWithAnother), f.beginWithAnother, rows);
+    const Prefixes prefixes = prefixesOf(rows);
+    CHECK_COUNT("entries whose codes begin longer codes", prefixes.beginLonger, f.beginLonger, rows);
+    QCOMPARE(prefixes.beginLongerCodes, f.beginLongerCodes);
+    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
+                f.beginWithAnother, rows);
 }
 
 void TestOtherCatalogues::entriesWithTheSameTexts()
 {
     FETCH_WINDOW;
-    const auto same = groupsBy(rows, [](const Entry &e) {
-        return std::tuple(e.title, e.album, e.time, e.author);
-    });
+    const auto same = sameTexts(rows);
     std::vector<std::string> forms;
     for (const auto &g : same)
         forms.push_back(formsOf(g));
@@ -532,20 +495,10 @@ void TestOtherCatalogues::lengthsAndFormats()
     Q_UNUSED(f);
     static const std::regex time("([0-9]\\.[0-5][0-9]|\\?)( / ([0-9]\\.[0-5][0-9]|\\?))*");
     static const std::regex writer(" *([A-Z][a-z]+|[A-Z]{2}) *");
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = lengthFaults(rows, 8);
     auto fault = [&](const PlacedEntry &r, const std::string &what) { faults.push_back(r.name() + ": " + what); };
     for (const PlacedEntry &r : rows) {
         const Entry &e = *r.entry;
-        for (std::string_view c : e.codes.all()) {
-            if (c.empty() || c.size() > 12 || !printableAscii(c))
-                fault(r, "code \"" + std::string(c) + "\"");
-        }
-        const std::array<std::pair<const Write *, std::size_t>, 4> limits{
-            {{&e.title, 65}, {&e.album, 56}, {&e.time, 8}, {&e.author, 23}}};
-        for (const auto &[w, limit] : limits) {
-            if (w->has_value() && ((*w)->size() > limit || !printableAscii(**w)))
-                fault(r, "\"" + std::string(textOf(*w)) + "\" longer than " + std::to_string(limit) + " or not printable");
-        }
         if (hasText(e.title)) {
             for (std::string_view title : titlesOf(r)) {
                 if (title.empty() || title.front() == ' ' || title.back() == ' ')

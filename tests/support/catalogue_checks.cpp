@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <set>
+#include <tuple>
 
 namespace vornix::checks {
 
@@ -183,6 +185,62 @@ bool hasReleaseDate(const PlacedEntry &e)
 {
     return std::ranges::any_of(titlesOf(e),
                                [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
+}
+
+std::vector<std::string> lengthFaults(const Entries &entries, std::size_t longestTime)
+{
+    const std::pair<Field, std::size_t> limits[] = {
+        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, longestTime}, {Field::Author, 23}};
+    std::vector<std::string> faults;
+    for (const PlacedEntry &e : entries) {
+        for (std::string_view c : e.entry->codes.all())
+            if (c.empty() || c.size() > 12 || !printableAscii(c))
+                faults.push_back(e.name() + ": code \"" + std::string(c) + "\" is not 1 to 12 printable characters");
+        for (const auto &[field, limit] : limits) {
+            const std::string_view text = textOf(e.entry->write(field));
+            if (text.size() > limit)
+                faults.push_back(e.name() + ": " + std::string(fieldName(field)) + " is longer than " +
+                                 std::to_string(limit));
+            if (!printableAscii(text))
+                faults.push_back(e.name() + ": " + std::string(fieldName(field)) +
+                                 " holds a character that is not printable ASCII");
+        }
+    }
+    return faults;
+}
+
+Prefixes prefixesOf(const Entries &entries)
+{
+    Prefixes found;
+    std::set<const Entry *> longer, beginning;
+    for (const PlacedEntry &e : entries) {
+        for (std::string_view code : e.entry->codes.all()) {
+            bool beginsLonger = false;
+            for (const PlacedEntry &other : entries) {
+                if (other.entry == e.entry)
+                    continue;
+                for (std::string_view c : other.entry->codes.all()) {
+                    if (c.size() > code.size() && c.starts_with(code)) {
+                        beginsLonger = true;
+                        beginning.insert(other.entry);
+                    }
+                }
+            }
+            if (beginsLonger) {
+                longer.insert(e.entry);
+                found.longerCodes += " \"" + std::string(code) + "\"";
+                ++found.beginLongerCodes;
+            }
+        }
+    }
+    found.beginLonger = select(entries, [&](const PlacedEntry &e) { return longer.contains(e.entry); });
+    found.beginWithAnother = select(entries, [&](const PlacedEntry &e) { return beginning.contains(e.entry); });
+    return found;
+}
+
+std::vector<Entries> sameTexts(const Entries &entries)
+{
+    return groupsBy(entries, [](const Entry &e) { return std::tuple(e.title, e.album, e.time, e.author); });
 }
 
 QStringList fieldsOf(const ModelWindow &w)

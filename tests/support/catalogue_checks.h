@@ -95,6 +95,40 @@ struct TitlePart {
 TitlePart splitAnnotation(std::string_view title);
 bool hasReleaseDate(const PlacedEntry &e);
 
+// Figures of a whole catalogue ---------------------------------------------------
+
+// The codes and texts that do not fit their boxes or are not printable
+// ASCII: codes of 1 to 12 characters, a title of 65 at most, an album of 56,
+// a time of `longestTime`, a credit of 23. One line a fault.
+std::vector<std::string> lengthFaults(const Entries &entries, std::size_t longestTime);
+
+// The codes that begin a longer code of another entry, and so are passed on
+// the way when that one is typed.
+struct Prefixes {
+    Entries beginLonger;      // entries with a code that begins a longer code of another entry
+    std::string longerCodes;  // those codes, each quoted
+    int beginLongerCodes = 0; // how many
+    Entries beginWithAnother; // entries with a code that begins with another entry's shorter code
+};
+Prefixes prefixesOf(const Entries &entries);
+
+// The groups of two or more entries that agree in the key, ordered by it.
+template <typename Key>
+std::vector<Entries> groupsBy(const Entries &entries, Key key)
+{
+    std::map<decltype(key(*entries.front().entry)), Entries> groups;
+    for (const PlacedEntry &e : entries)
+        groups[key(*e.entry)].push_back(e);
+    std::vector<Entries> found;
+    for (auto &[k, members] : groups)
+        if (members.size() > 1)
+            found.push_back(members);
+    return found;
+}
+
+// The groups of entries that write the same texts into all four fields.
+std::vector<Entries> sameTexts(const Entries &entries);
+
 // The model window -----------------------------------------------------------
 
 // The four output fields, title first.
