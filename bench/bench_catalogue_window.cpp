@@ -1,7 +1,7 @@
 // What the live lookup costs on the desktop: a key press in a catalogue
-// window's code box, from the key event to the fields being set, and a 1 MB
-// paste into it, each next to the same input into a bare QLineEdit with no
-// handler. Painting is left out: it follows later, from the event loop.
+// window's code box, from the key event to the fields being set, the same key
+// press up to the painted frame, as the user sees it, and a 1 MB paste into
+// the box, each next to the same input into a bare QLineEdit with no handler.
 
 #include "catalogue/tables.h"
 #include "windows/catalogue_form.h"
@@ -53,6 +53,62 @@ void typeAndDelete(benchmark::State &state, QLineEdit *box)
         QTest::keyClick(box, Qt::Key_Backspace);
     }
     state.SetItemsProcessed(2 * state.iterations());
+}
+
+// The event loop run until the window has painted what changed: the update
+// request that carries the repaint of a top-level window, handled to its end
+// (the paint and the flush of the frame).
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget &window) { window.installEventFilter(this); }
+
+    void waitForFrame()
+    {
+        framed_ = false;
+        while (!framed_)
+            QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            framed_ = true;
+        return false;
+    }
+
+private:
+    bool framed_ = false;
+};
+
+// As typeAndDelete, each key press followed by the frame that shows it.
+void typeAndDeleteToFrame(benchmark::State &state, QWidget &window, QLineEdit *box)
+{
+    FrameWatch watch(window);
+    QTest::keyClicks(box, "zz");
+    watch.waitForFrame();
+    for (auto _ : state) {
+        QTest::keyClick(box, 'q');
+        watch.waitForFrame();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        watch.waitForFrame();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void keyPressToFrameInWindow(benchmark::State &state, FormId form)
+{
+    CatalogueForm window(form);
+    show(window);
+    typeAndDeleteToFrame(state, window, window.findChild<QLineEdit *>("txtCode"));
+}
+
+void keyPressToFrameInBareBox(benchmark::State &state)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    show(window);
+    typeAndDeleteToFrame(state, window, box);
 }
 
 void keyPressInWindow(benchmark::State &state, FormId form)
@@ -150,11 +206,15 @@ int main(int argc, char *argv[])
     for (FormId form : catalogueForms) {
         benchmark::RegisterBenchmark(("key press/" + formLabel(form)).c_str(), keyPressInWindow, form)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("key press to frame/" + formLabel(form)).c_str(), keyPressToFrameInWindow, form)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("1 MB paste/" + formLabel(form)).c_str(), pasteInWindow, form)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }
     benchmark::RegisterBenchmark(("key press/" + bare).c_str(), keyPressInBareBox)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("key press to frame/" + bare).c_str(), keyPressToFrameInBareBox)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("1 MB paste/" + bare).c_str(), pasteInBareBox)
         ->Unit(benchmark::kMillisecond)
@@ -165,6 +225,7 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nCatalogue windows against a bare QLineEdit, CPU time\n");
     reporter.printRatios("key press", keyPressBudget);
+    reporter.printRatios("key press to frame", 0);
     reporter.printRatios("1 MB paste", 0);
     benchmark::Shutdown();
     return 0;

@@ -1,10 +1,13 @@
 // Start-up: each edition's program from its start to the band window's first
-// paint and its end, next to a bare Qt program that shows an empty window of
-// the same size to its first paint and ends. Whole processes, run in turn
-// (program, bare, program, bare, ...) so that a change in the machine's load
-// touches both alike; medians of the wall time and of the peak resident
-// memory, beside their budgets. The CPU time is printed too, without a
-// budget: on a busy machine it varies less than the wall time.
+// paint and its end, next to the fair floor: the same band window written the
+// plain way (a hand-built QMainWindow with the same menu bar and controls, no
+// tables, no program), and, as a second line, a bare Qt program that shows an
+// empty window of the same size. Each shows its window to its first paint and
+// ends. Whole processes, run in turn (program, plain, bare, program, ...) so
+// that a change in the machine's load touches all alike; medians of the wall
+// time and of the peak resident memory, the program's beside its budgets
+// against the plain window. The CPU time is printed too, without a budget: on
+// a busy machine it varies less than the wall time.
 //
 // Qt-free on purpose: what this process holds in memory when it starts a
 // child can count towards the child's peak.
@@ -19,8 +22,9 @@
 
 namespace {
 
-constexpr double timeBudget = 1.15;
-constexpr double memoryBudget = 1.10;
+// Against the plain window.
+constexpr double timeBudget = 1.10;
+constexpr double memoryBudget = 1.05;
 constexpr int defaultRuns = 15;
 
 struct Edition {
@@ -78,53 +82,75 @@ void add(Samples &samples, const ChildRun &run)
 
 const char *verdict(double ratio, double budget) { return ratio <= budget ? "within" : "over"; }
 
+struct Medians {
+    double seconds, cpuSeconds, peakMiB;
+};
+
+Medians medians(const Samples &samples)
+{
+    return {median(samples.seconds), median(samples.cpuSeconds), median(samples.peakMiB)};
+}
+
+void printLine(const char *edition, const std::string &label, const Medians &m)
+{
+    std::printf("%-12s %-26s %9.1f %9.1f %9.1f\n", edition, label.c_str(), m.seconds * 1e3, m.cpuSeconds * 1e3,
+                m.peakMiB);
+}
+
+void printRatios(const std::string &label, const Medians &program, const Medians &floor)
+{
+    std::printf("%-12s %-26s %9.2f %9.2f %9.2f\n", "", label.c_str(), program.seconds / floor.seconds,
+                program.cpuSeconds / floor.cpuSeconds, program.peakMiB / floor.peakMiB);
+}
+
 void measure(const std::string &platform, int runs)
 {
-    struct Pair {
+    struct Floors {
         const Edition &edition;
         std::string size; // of the band window, the bare window's too
         std::vector<std::string> bare;
-        Samples programRuns, bareRuns;
+        Samples programRuns, plainRuns, bareRuns;
     };
-    std::vector<Pair> pairs;
+    std::vector<Floors> editionsMeasured;
     // One unmeasured run of each first: it reads the programs and the
     // libraries into the file cache, and tells the band window's size.
     for (const Edition &edition : editions) {
         const std::string size = paintedSize(runToFirstPaint({edition.program}, platform).output);
         const std::size_t x = size.find('x');
-        pairs.push_back({edition, size, {FIRST_PAINT_BARE, size.substr(0, x), size.substr(x + 1)}, {}, {}});
-        const std::string bareSize = paintedSize(runToFirstPaint(pairs.back().bare, platform).output);
-        if (bareSize != size) {
-            std::fprintf(stderr, "bench_startup: the bare window painted at %s, not at %s\n", bareSize.c_str(),
-                         size.c_str());
-            std::exit(1);
+        editionsMeasured.push_back(
+            {edition, size, {FIRST_PAINT_BARE, size.substr(0, x), size.substr(x + 1)}, {}, {}, {}});
+        for (const std::vector<std::string> &floor : {std::vector<std::string>{FIRST_PAINT_PLAIN},
+                                                      editionsMeasured.back().bare}) {
+            const std::string floorSize = paintedSize(runToFirstPaint(floor, platform).output);
+            if (floorSize != size) {
+                std::fprintf(stderr, "bench_startup: %s painted at %s, not at %s\n", floor.front().c_str(),
+                             floorSize.c_str(), size.c_str());
+                std::exit(1);
+            }
         }
     }
     for (int i = 0; i < runs; ++i) {
-        for (Pair &pair : pairs) {
-            add(pair.programRuns, runToFirstPaint({pair.edition.program}, platform));
-            add(pair.bareRuns, runToFirstPaint(pair.bare, platform));
+        for (Floors &e : editionsMeasured) {
+            add(e.programRuns, runToFirstPaint({e.edition.program}, platform));
+            add(e.plainRuns, runToFirstPaint({FIRST_PAINT_PLAIN}, platform));
+            add(e.bareRuns, runToFirstPaint(e.bare, platform));
         }
     }
 
     std::printf("\nStart-up to the band window's first paint, then exit (QT_QPA_PLATFORM=%s):\n"
-                "medians of %d runs of each, taken in turn with the bare program's\n",
+                "medians of %d runs of each, taken in turn\n",
                 platform.c_str(), runs);
-    std::printf("%-12s %-22s %9s %9s %9s\n", "edition", "", "wall ms", "CPU ms", "peak MiB");
-    for (const Pair &pair : pairs) {
-        const double bareSeconds = median(pair.bareRuns.seconds), seconds = median(pair.programRuns.seconds);
-        const double bareCpu = median(pair.bareRuns.cpuSeconds), cpu = median(pair.programRuns.cpuSeconds);
-        const double bareMiB = median(pair.bareRuns.peakMiB), mib = median(pair.programRuns.peakMiB);
-        const double timeRatio = seconds / bareSeconds, memoryRatio = mib / bareMiB;
-        const std::string bareLabel = "bare window " + pair.size;
-        std::printf("%-12s %-22s %9.1f %9.1f %9.1f\n", pair.edition.label, bareLabel.c_str(), bareSeconds * 1e3,
-                    bareCpu * 1e3, bareMiB);
-        std::printf("%-12s %-22s %9.1f %9.1f %9.1f\n", "", "the program", seconds * 1e3, cpu * 1e3, mib);
-        std::printf("%-12s %-22s %9.2f %9.2f %9.2f\n", "", "the program / bare", timeRatio, cpu / bareCpu,
-                    memoryRatio);
-        std::printf("%-12s %-22s %9.2f %9s %9.2f\n", "", "budget", timeBudget, "-", memoryBudget);
-        std::printf("%-12s %-22s %9s %9s %9s\n", "", "", verdict(timeRatio, timeBudget), "",
-                    verdict(memoryRatio, memoryBudget));
+    std::printf("%-12s %-26s %9s %9s %9s\n", "edition", "", "wall ms", "CPU ms", "peak MiB");
+    for (const Floors &e : editionsMeasured) {
+        const Medians program = medians(e.programRuns), plain = medians(e.plainRuns), bare = medians(e.bareRuns);
+        printLine(e.edition.label, "plain band window", plain);
+        printLine("", "bare window " + e.size, bare);
+        printLine("", "the program", program);
+        printRatios("the program / plain", program, plain);
+        std::printf("%-12s %-26s %9.2f %9s %9.2f\n", "", "budget", timeBudget, "-", memoryBudget);
+        std::printf("%-12s %-26s %9s %9s %9s\n", "", "", verdict(program.seconds / plain.seconds, timeBudget), "",
+                    verdict(program.peakMiB / plain.peakMiB, memoryBudget));
+        printRatios("the program / bare", program, bare);
     }
 }
 

@@ -46,13 +46,10 @@ void runLookup(Window &window, const LookupTable &table)
         if (!holdsAny(rule.codes))
             continue;
         for (const Action &action : rule.actions) {
-            switch (action.target) {
-            case Target::Title: window.writeField(Field::Title, action.text); break;
-            case Target::AlbumTitle: window.writeField(Field::AlbumTitle, action.text); break;
-            case Target::Time: window.writeField(Field::Time, action.text); break;
-            case Target::Author: window.writeField(Field::Author, action.text); break;
-            case Target::CodeBox: window.writeCodeBox(action.text); break;
-            case Target::InfoWindow: window.showInfoWindow(); break;
+            switch (action.kind) {
+            case ActionKind::WriteField: window.writeField(action.field, action.text); break;
+            case ActionKind::WriteCodeBox: window.writeCodeBox(action.text); break;
+            case ActionKind::ShowInfoWindow: window.showInfoWindow(); break;
             }
         }
     }

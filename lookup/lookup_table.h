@@ -10,28 +10,40 @@
 
 namespace vornix {
 
-enum class Target { Title, AlbumTitle, Time, Author, CodeBox, InfoWindow };
-
-constexpr Target targetOf(Field f)
-{
-    switch (f) {
-    case Field::Title: return Target::Title;
-    case Field::AlbumTitle: return Target::AlbumTitle;
-    case Field::Time: return Target::Time;
-    case Field::Author: return Target::Author;
-    }
-    return Target::Title;
-}
+// What a rule does, step by step: a text into an output field or into the
+// code box, or the Info window shown.
+enum class ActionKind { WriteField, WriteCodeBox, ShowInfoWindow };
 
 struct Action {
-    Target target;
-    std::string_view text; // unused for Target::InfoWindow
+    ActionKind kind;
+    Field field;           // for ActionKind::WriteField only
+    std::string_view text; // unused for ActionKind::ShowInfoWindow
 };
 
-enum class SpecialKind { Filter, Author, Guard, Guest };
+constexpr Action writeField(Field field, std::string_view text) { return {ActionKind::WriteField, field, text}; }
+constexpr Action writeCodeBox(std::string_view text) { return {ActionKind::WriteCodeBox, Field::Title, text}; }
+inline constexpr Action showInfoWindow{ActionKind::ShowInfoWindow, Field::Title, {}};
+
+// A catalogue entry or one of the special codes ahead of the catalogue.
+enum class RuleKind { Entry, Filter, Author, Guard, Guest };
+// The desktop and window tests still spell the special kinds so; they are to
+// say RuleKind when next touched, and this name goes.
+using SpecialKind = RuleKind;
+
+constexpr std::string_view ruleKindName(RuleKind k)
+{
+    switch (k) {
+    case RuleKind::Entry: return "entry";
+    case RuleKind::Filter: return "filter";
+    case RuleKind::Author: return "author";
+    case RuleKind::Guard: return "guard";
+    case RuleKind::Guest: return "guest";
+    }
+    return {};
+}
 
 struct SpecialRule {
-    SpecialKind kind;
+    RuleKind kind; // never RuleKind::Entry
     std::span<const std::string_view> codes;
     std::span<const Action> actions;
 };

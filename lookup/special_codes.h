@@ -25,7 +25,7 @@ struct FilterRow {
 constexpr FilterRow filter(std::string_view upper, std::string_view lower, std::string_view mask,
                            std::string_view rebuke)
 {
-    return {{upper, lower}, {Action{Target::CodeBox, mask}, Action{Target::Title, rebuke}}};
+    return {{upper, lower}, {writeCodeBox(mask), writeField(Field::Title, rebuke)}};
 }
 
 inline constexpr FilterRow filterRows[] = {
@@ -45,13 +45,13 @@ inline constexpr FilterRow bandRow =
     filter("FVTB", "fvtb", "No Chance cock!", "Do you mean Dormel Wank Stain?");
 
 inline constexpr std::string_view authorCodes[] = {"AUTHOR", "author"};
-inline constexpr Action authorActions[] = {{Target::Author, "Pelvard :-)"}};
+inline constexpr Action authorActions[] = {writeField(Field::Author, "Pelvard :-)")};
 
-inline constexpr Action guardActions[] = {{Target::CodeBox, ""}, {Target::InfoWindow, {}}};
+inline constexpr Action guardActions[] = {writeCodeBox(""), showInfoWindow};
 
 constexpr SpecialRule rule(const FilterRow &row)
 {
-    return {SpecialKind::Filter, row.codes, row.actions};
+    return {RuleKind::Filter, row.codes, row.actions};
 }
 } // namespace detail
 
@@ -67,14 +67,14 @@ inline constexpr std::array<SpecialRule, 10> filterWords{
 // The band window's own filter word.
 inline constexpr SpecialRule bandFilterWord = detail::rule(detail::bandRow);
 
-inline constexpr SpecialRule authorCode{SpecialKind::Author, detail::authorCodes,
+inline constexpr SpecialRule authorCode{RuleKind::Author, detail::authorCodes,
                                         detail::authorActions};
 
 // Empties the code box, then shows the Info window: the codes of the albums
 // that the band catalogue leaves out.
 constexpr SpecialRule guardList(std::span<const std::string_view> codes)
 {
-    return {SpecialKind::Guard, codes, detail::guardActions};
+    return {RuleKind::Guard, codes, detail::guardActions};
 }
 
 // A song of another catalogue, reachable under a code of its own. Keep the
@@ -84,10 +84,10 @@ public:
     constexpr GuestEntry(std::string_view mixedCase, std::string_view capitals,
                          std::string_view title, std::string_view album)
         : codes_{mixedCase, capitals},
-          actions_{Action{Target::Title, title}, Action{Target::AlbumTitle, album}}
+          actions_{writeField(Field::Title, title), writeField(Field::AlbumTitle, album)}
     {
     }
-    constexpr SpecialRule rule() const { return {SpecialKind::Guest, codes_, actions_}; }
+    constexpr SpecialRule rule() const { return {RuleKind::Guest, codes_, actions_}; }
     constexpr std::string_view title() const { return actions_[0].text; }
     constexpr std::string_view album() const { return actions_[1].text; }
     constexpr std::span<const std::string_view> codes() const { return codes_; }

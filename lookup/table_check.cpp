@@ -36,7 +36,7 @@ std::vector<std::string> checkTable(const LookupTable &table)
         written.push_back(*table.placeholder);
     for (const RuleView &r : rules) {
         for (const Action &a : r.actions) {
-            if (a.target == Target::CodeBox)
+            if (a.kind == ActionKind::WriteCodeBox)
                 written.push_back(a.text);
         }
     }
@@ -47,6 +47,8 @@ std::vector<std::string> checkTable(const LookupTable &table)
     };
 
     for (const RuleView &r : rules) {
+        if (r.kind == RuleKind::Entry && !r.entry)
+            faults.push_back(describe(r) + ": a special rule marked as a catalogue entry");
         if (r.codes.empty())
             faults.push_back(describe(r) + ": no code");
         for (std::string_view code : r.codes) {

@@ -11,20 +11,6 @@
 
 namespace vornix {
 
-enum class RuleKind { Entry, Filter, Author, Guard, Guest };
-
-constexpr std::string_view ruleKindName(RuleKind k)
-{
-    switch (k) {
-    case RuleKind::Entry: return "entry";
-    case RuleKind::Filter: return "filter";
-    case RuleKind::Author: return "author";
-    case RuleKind::Guard: return "guard";
-    case RuleKind::Guest: return "guest";
-    }
-    return {};
-}
-
 struct RuleView {
     int index;                 // place in the table, from 0
     RuleKind kind;

@@ -8,9 +8,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -237,8 +239,8 @@ private slots:
     void quitUnloadsTheEditionsWindowsInOrder();
     void helpFromEachCatalogueWindow_data();
     void helpFromEachCatalogueWindow();
-    void menus2002_data();
-    void menus2002();
+    void menuCommands_data();
+    void menuCommands();
 };
 
 void TestNavigationModel::startShowsOnlyTheBandWindow()
@@ -315,6 +317,9 @@ void TestNavigationModel::exploreEveryReachableState()
     QVERIFY(seen.size() > 100);
 }
 
+// The Artists matrix written out: for each catalogue window, the window
+// current after each item of the menu. The 2002 edition has no collaborations
+// window, and its Collaborations item cannot be chosen.
 void TestNavigationModel::artistsMatrix_data()
 {
     QTest::addColumn<FormId>("from");
@@ -322,17 +327,29 @@ void TestNavigationModel::artistsMatrix_data()
     QTest::addColumn<FormId>("current");
     using F = FormId;
     using M = MenuItem;
-    QTest::newRow("band: Tavro does nothing") << F::Form1 << M::Tavro << F::Form1;
-    QTest::newRow("band: Kesto") << F::Form1 << M::Kesto << F::Form6;
-    QTest::newRow("solo: its own item keeps it") << F::Form5 << M::Solo << F::Form5;
-    QTest::newRow("solo: Tavro") << F::Form5 << M::Tavro << F::Form1;
-    QTest::newRow("precursor: Kesto does nothing") << F::Form6 << M::Kesto << F::Form6;
-    if (edition2002)
-        QTest::newRow("band: Collaborations cannot be chosen") << F::Form1 << M::Collaborations << F::Form1;
-    else
-        QTest::newRow("collaborations: its own item goes to the band") << F::Form7 << M::Collaborations << F::Form1;
-    QTest::newRow("later group: The Dolvane does nothing") << F::Form9 << M::TheDolvane << F::Form9;
-    QTest::newRow("later group: Solo") << F::Form9 << M::Solo << F::Form5;
+    const std::pair<M, const char *> items[] = {
+        {M::Tavro, "Tavro"}, {M::Kesto, "Kesto"}, {M::TheDolvane, "The Dolvane"}, {M::Solo, "Solo"},
+        {M::Collaborations, "Collaborations"},
+    };
+    const F collaborationsOr = edition2002 ? F::Form1 : F::Form7;
+    const struct {
+        F from;
+        std::array<F, 5> after; // in the order of the items above
+    } matrix[] = {
+        {F::Form1, {F::Form1, F::Form6, F::Form9, F::Form5, collaborationsOr}},
+        {F::Form5, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form5 : F::Form7}},
+        {F::Form6, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form6 : F::Form7}},
+        {F::Form7, {F::Form1, F::Form6, F::Form9, F::Form5, F::Form1}},
+        {F::Form9, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form9 : F::Form7}},
+    };
+    for (const auto &row : matrix) {
+        if (!isCatalogueForm(row.from))
+            continue;
+        for (std::size_t i = 0; i < std::size(items); ++i) {
+            const std::string name = std::string(formName(row.from)) + ": " + items[i].second;
+            QTest::newRow(name.c_str()) << row.from << items[i].first << row.after[i];
+        }
+    }
 }
 
 void TestNavigationModel::artistsMatrix()
@@ -349,6 +366,8 @@ void TestNavigationModel::artistsMatrix()
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(from));
     w.program.choose(from, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
+    for (FormId f : catalogueForms)
+        QCOMPARE(w.host.visible[at(f)], f == current);
     QVERIFY(w.host.faults.empty());
 }
 
@@ -422,40 +441,50 @@ void TestNavigationModel::helpFromEachCatalogueWindow()
     QVERIFY(w.host.faults.empty());
 }
 
-// What each item of the 2002 edition's catalogue windows does.
-void TestNavigationModel::menus2002_data()
+// What each item of the catalogue windows does, but those of the Artists menu,
+// which the matrix above covers (in the 2002 edition but Collaborations).
+void TestNavigationModel::menuCommands_data()
 {
-    if (!edition2002)
-        QSKIP("the 2002 edition's menus");
     QTest::addColumn<FormId>("window");
     QTest::addColumn<MenuItem>("item");
     QTest::addColumn<QString>("does");
     using F = FormId;
     using M = MenuItem;
-    const struct {
+    struct Row {
         M item;
-        const char *band, *others;
-    } rows[] = {
-        {M::Print, "disabled", "disabled"},
-        {M::Quit, "quit sequence", "quit sequence"},
-        {M::Statistics, "show Form3", "nothing"},
-        {M::Lyrics, "disabled", "disabled"},
-        {M::TourDates, "disabled", "disabled"},
-        {M::Bootlegs, "disabled", "no such item"},
-        {M::Collaborations, "disabled", "disabled"},
-        {M::HelpMe, "show Form12", "show Form12"},
-        {M::About, "show Form2", "show Form2"},
+        const char *band, *others, *collaborations;
     };
-    for (F window : {F::Form1, F::Form5, F::Form6, F::Form9}) {
-        for (const auto &row : rows) {
+    const Row firstEdition[] = {
+        {M::Print, "show Form11", "nothing", "nothing"},
+        {M::Quit, "quit sequence", "quit sequence", "quit sequence"},
+        {M::Statistics, "show Form3", "nothing", "disabled"},
+        {M::Lyrics, "show Form8", "show Form8", "disabled"},
+        {M::TourDates, "show Form11", "nothing", "disabled"},
+        {M::Bootlegs, "show Form11", "no such item", "no such item"},
+        {M::HelpMe, "show Form12", "nothing", "nothing"},
+        {M::About, "show Form2", "show Form2", "show Form2"},
+    };
+    const Row edition2002Rows[] = {
+        {M::Print, "disabled", "disabled", nullptr},
+        {M::Quit, "quit sequence", "quit sequence", nullptr},
+        {M::Statistics, "show Form3", "nothing", nullptr},
+        {M::Lyrics, "disabled", "disabled", nullptr},
+        {M::TourDates, "disabled", "disabled", nullptr},
+        {M::Bootlegs, "disabled", "no such item", nullptr},
+        {M::Collaborations, "disabled", "disabled", nullptr},
+        {M::HelpMe, "show Form12", "show Form12", nullptr},
+        {M::About, "show Form2", "show Form2", nullptr},
+    };
+    for (F window : catalogueForms) {
+        for (const Row &row : edition2002 ? std::span<const Row>(edition2002Rows) : std::span<const Row>(firstEdition)) {
             const std::string name = std::string(formName(window)) + " item " + std::to_string(int(row.item));
-            QTest::newRow(name.c_str()) << window << row.item
-                                        << QString(window == F::Form1 ? row.band : row.others);
+            const char *does = window == F::Form1 ? row.band : window == F::Form7 ? row.collaborations : row.others;
+            QTest::newRow(name.c_str()) << window << row.item << QString(does);
         }
     }
 }
 
-void TestNavigationModel::menus2002()
+void TestNavigationModel::menuCommands()
 {
     QFETCH(FormId, window);
     QFETCH(MenuItem, item);

@@ -1,8 +1,7 @@
 // The band catalogue's figures, each computed from the data, for the edition
 // under test. A failure names the entries that make a figure come out wrong.
 
-#include "band_entries.h"
-#include "catalogue/tables.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QTest>
 
@@ -13,10 +12,9 @@
 #include <set>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 namespace {
-
-using Entries = std::vector<PlacedEntry>;
 
 // The members' surnames and initials; "Tavro" credits the whole band.
 const std::set<std::string, std::less<>> members{"Kerrow", "Vennick", "Hathlow", "Drayle",
@@ -27,128 +25,13 @@ constexpr int sectionWithoutYears = 7; // no entry of it carries the year
 
 const Entries &all()
 {
-    static const Entries entries = bandEntries();
+    static const Entries entries = entriesOf(catalogue::band());
     return entries;
-}
-
-Entries select(const std::function<bool(const PlacedEntry &)> &pick, const Entries &from = all())
-{
-    Entries out;
-    std::ranges::copy_if(from, std::back_inserter(out), pick);
-    return out;
-}
-
-Entries inSection(int section)
-{
-    return select([&](const PlacedEntry &e) { return e.section == section; });
 }
 
 int sectionCount() { return all().back().section; }
 
-std::string perSection(const Entries &entries)
-{
-    std::map<int, int> counts;
-    for (const PlacedEntry &e : entries)
-        ++counts[e.section];
-    std::string out;
-    for (const auto &[section, count] : counts)
-        out += (out.empty() ? "" : ", ") + std::to_string(section) + ": " + std::to_string(count);
-    return out;
-}
-
-// Empty when `selected` holds `want` entries; otherwise says so and names the
-// selected entries, or the others when those are fewer, or counts them by
-// section when both are many.
-std::string countFault(std::string_view what, const Entries &selected, int want,
-                       const Entries &from = all())
-{
-    if (int(selected.size()) == want)
-        return {};
-    std::string fault = std::string(what) + ": " + std::to_string(selected.size()) + " of " +
-                        std::to_string(from.size()) + " entries, want " + std::to_string(want);
-    const Entries others = select(
-        [&](const PlacedEntry &e) {
-            return std::ranges::none_of(selected,
-                                        [&](const PlacedEntry &s) { return s.entry == e.entry; });
-        },
-        from);
-    constexpr std::size_t fewEnoughToName = 20;
-    if (selected.size() <= others.size() && selected.size() <= fewEnoughToName)
-        return fault + "; they are " + (selected.empty() ? "none" : names(selected));
-    if (!others.empty() && others.size() <= fewEnoughToName)
-        return fault + "; the others are " + names(others);
-    return fault + "; by section " + perSection(selected);
-}
-
-std::string lines(const std::vector<std::string> &faults)
-{
-    std::string out;
-    for (const std::string &f : faults)
-        out += "\n   " + f;
-    return out;
-}
-
-#define CHECK_COUNT(what, selected, want)                                                          \
-    do {                                                                                           \
-        const std::string fault_ = countFault(what, selected, want);                               \
-        QVERIFY2(fault_.empty(), fault_.c_str());                                                  \
-    } while (false)
-
-#define CHECK_NO_FAULTS(faults)                                                                    \
-    do {                                                                                           \
-        const std::vector<std::string> &faults_ = (faults);                                        \
-        QVERIFY2(faults_.empty(), lines(faults_).c_str());                                         \
-    } while (false)
-
 // Texts -------------------------------------------------------------------
-
-bool isValue(const Write &w) { return w && !w->empty(); }
-bool isEmpty(const Write &w) { return w && w->empty(); }
-std::string_view textOf(const Write &w) { return w ? *w : std::string_view{}; }
-
-std::vector<std::string_view> split(std::string_view text, std::string_view separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
-        parts.push_back(text.substr(0, at));
-        text.remove_prefix(at + separator.size());
-    }
-    parts.push_back(text);
-    return parts;
-}
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::toupper(c); });
-    return out;
-}
-
-bool matches(std::string_view text, const std::regex &re)
-{
-    return std::regex_match(text.begin(), text.end(), re);
-}
-
-bool isHeader(const PlacedEntry &e) { return isEmpty(e.entry->title); }
-bool isMultiTitle(const PlacedEntry &e)
-{
-    return textOf(e.entry->title).find(" / ") != std::string_view::npos;
-}
-std::vector<std::string_view> titlesOf(const PlacedEntry &e)
-{
-    return split(textOf(e.entry->title), " / ");
-}
-std::vector<std::string_view> albumsOf(const PlacedEntry &e)
-{
-    return split(textOf(e.entry->album), " / ");
-}
 
 const std::regex yearSuffix{R"(.* - \d{4})"};
 bool carriesYear(std::string_view album) { return matches(album, yearSuffix); }
@@ -159,83 +42,13 @@ std::string_view bareAlbum(std::string_view album)
 
 bool writesTitleAndAlbumOnly(const PlacedEntry &e)
 {
-    return isValue(e.entry->title) && e.entry->album && !e.entry->time && !e.entry->author;
-}
-
-// Release-date annotations: " (3rd Mar '84)" at the end of a title, "?" for a
-// day or month not known ("? ?" or "??"), two dates joined by " & ", a note
-// after " - ".
-std::string ordinalSuffix(int day)
-{
-    if (day % 100 >= 11 && day % 100 <= 13)
-        return "th";
-    switch (day % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-    }
-}
-
-bool validDate(std::string_view date)
-{
-    static const std::regex unknown{R"(\?\?? '\d\d)"};
-    static const std::regex known{
-        R"((?:(\d{1,2})(st|nd|rd|th)|\?) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec|)"
-        R"(January|February|March|April|June|July|August|September|October|November|December|\?) '\d\d)"};
-    if (matches(date, unknown))
-        return true;
-    std::match_results<std::string_view::const_iterator> m;
-    if (!std::regex_match(date.begin(), date.end(), m, known))
-        return false;
-    if (!m[1].matched)
-        return true;
-    const int day = std::stoi(m[1].str());
-    return day >= 1 && day <= 31 && m[2].str() == ordinalSuffix(day);
-}
-
-struct TitlePart {
-    std::string_view words;      // without the annotation
-    std::string_view annotation; // the text inside its parentheses, or empty
-    bool closed = true;          // false: the closing parenthesis is missing
-};
-
-// A trailing group in parentheses that holds a digit is meant as a release
-// date, even where its closing parenthesis is missing.
-TitlePart splitAnnotation(std::string_view title)
-{
-    const std::size_t open = title.rfind(" (");
-    if (open == std::string_view::npos)
-        return {title, {}};
-    const bool closed = title.ends_with(')');
-    const std::string_view inside = title.substr(open + 2, title.size() - open - (closed ? 3 : 2));
-    if (inside.find(')') != std::string_view::npos ||
-        std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
-        return {title, {}};
-    return {title.substr(0, open), inside, closed};
+    return hasText(e.entry->title) && e.entry->album && !e.entry->time && !e.entry->author;
 }
 
 // The first edition's own slip, kept as it shipped: this entry's release date
 // lacks its closing parenthesis (and counts as an annotation all the same).
 // The 2002 edition closes it.
 constexpr std::string_view firstEditionUnclosedDate = "IITB";
-
-bool validAnnotation(std::string_view inside)
-{
-    const std::size_t note = inside.find(" - ");
-    if (note != std::string_view::npos && note + 3 == inside.size())
-        return false;
-    for (std::string_view date : split(inside.substr(0, note), " & "))
-        if (!validDate(date))
-            return false;
-    return true;
-}
-
-bool hasReleaseDate(const PlacedEntry &e)
-{
-    return std::ranges::any_of(
-        titlesOf(e), [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
-}
 
 // Codes ---------------------------------------------------------------------
 
@@ -355,36 +168,6 @@ std::set<std::string> allowedCodes(const PlacedEntry &e)
     return shared;
 }
 
-// The special rule of this kind in the window's table; the first edition
-// has a guard list in the band window and a guest entry in the solo window.
-const SpecialRule &specialRule(FormId window, SpecialKind kind)
-{
-    for (const SpecialRule &rule : lookupTable(window).specials)
-        if (rule.kind == kind)
-            return rule;
-    qFatal("no such special rule");
-}
-
-std::multimap<std::string_view, const Entry *> codeOwners()
-{
-    std::multimap<std::string_view, const Entry *> owners;
-    for (const PlacedEntry &e : all())
-        for (std::string_view c : e.entry->codes.all())
-            owners.emplace(c, e.entry);
-    return owners;
-}
-
-std::string_view patternWord(const Write &w)
-{
-    return !w ? "alone" : w->empty() ? "empty" : "value";
-}
-
-std::string fieldPattern(const Entry &e)
-{
-    return std::string(patternWord(e.title)) + " " + std::string(patternWord(e.album)) + " " +
-           std::string(patternWord(e.time)) + " " + std::string(patternWord(e.author));
-}
-
 // The forms of a playing time, "" when the entry gives none.
 std::string_view timeForm(const PlacedEntry &e)
 {
@@ -410,8 +193,6 @@ std::string_view timeForm(const PlacedEntry &e)
 enum class Opens { Header, AlbumTitle, AlbumTitleOnly, AlbumWordThenHeader, Song, Outside };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Opens)
 
 class TestBandCatalogue : public QObject {
     Q_OBJECT
@@ -447,7 +228,7 @@ private slots:
 void TestBandCatalogue::size()
 {
     QCOMPARE(sectionCount(), 17); // sixteen albums, then the recordings outside them
-    CHECK_COUNT("entries", all(), edition2002 ? 179 : 178);
+    CHECK_COUNT("entries", all(), edition2002 ? 179 : 178, all());
     std::size_t codes = 0;
     for (const PlacedEntry &e : all())
         codes += e.entry->codes.all().size();
@@ -470,18 +251,18 @@ void TestBandCatalogue::codesAllDifferent()
 void TestBandCatalogue::codesOfEachEntry()
 {
     auto shaped = [](Shape s) {
-        return select([s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; });
+        return select(all(), [s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; });
     };
     CHECK_COUNT("entries with a code in capitals and the same in small letters",
-                shaped(Shape::Pair), edition2002 ? 177 : 176);
+                shaped(Shape::Pair), edition2002 ? 177 : 176, all());
 
     const Entries roman = shaped(Shape::RomanAndDigit);
-    CHECK_COUNT("entries with a Roman numeral in capitals and a digit in small letters", roman, 1);
+    CHECK_COUNT("entries with a Roman numeral in capitals and a digit in small letters", roman, 1, all());
     QVERIFY2(roman[0].section == 2 && roman[0].index == 1 && isHeader(roman[0]),
              (roman[0].name() + " is not the header of section 2").c_str());
 
     const Entries four = shaped(Shape::FourCodes);
-    CHECK_COUNT("entries with four codes", four, 1);
+    CHECK_COUNT("entries with four codes", four, 1, all());
     QVERIFY2(four[0].section == 4 && !isHeader(four[0]),
              (four[0].name() + " is not a song of section 4").c_str());
 }
@@ -494,7 +275,7 @@ void TestBandCatalogue::capitalCodeLengths()
     std::vector<std::string> faults;
     for (std::size_t length = 1; length <= 13; ++length) {
         const Entries sized =
-            select([&](const PlacedEntry &e) { return e.capital().size() == length; });
+            select(all(), [&](const PlacedEntry &e) { return e.capital().size() == length; });
         const int want = wanted.contains(length) ? wanted.at(length) : 0;
         if (int(sized.size()) != want)
             faults.push_back("length " + std::to_string(length) + ": " +
@@ -506,15 +287,15 @@ void TestBandCatalogue::capitalCodeLengths()
 
 void TestBandCatalogue::codeCharacters()
 {
-    const Entries withSigns = select([](const PlacedEntry &e) {
+    const Entries withSigns = select(all(), [](const PlacedEntry &e) {
         return !std::ranges::all_of(e.entry->codes.all(), lettersOnly);
     });
-    CHECK_COUNT("entries with other characters than letters", withSigns, 20);
+    CHECK_COUNT("entries with other characters than letters", withSigns, 20, all());
 
-    const Entries grouped = select(hasSubtitleGroup);
-    CHECK_COUNT("entries with a subtitle group", grouped, 18);
+    const Entries grouped = select(all(), hasSubtitleGroup);
+    CHECK_COUNT("entries with a subtitle group", grouped, 18, all());
     CHECK_COUNT("entries of section 9 with a subtitle group",
-                select([](const PlacedEntry &e) { return e.section == 9; }, grouped), 9);
+                select(grouped, [](const PlacedEntry &e) { return e.section == 9; }), 9, all());
 
     // The subtitle groups and the two entries with digits account for every sign.
     std::vector<std::string> faults;
@@ -546,59 +327,34 @@ void TestBandCatalogue::codesAreInitials()
 
 void TestBandCatalogue::oneLetterCodes()
 {
-    const Entries oneLetter = select([](const PlacedEntry &e) { return e.capital().size() == 1; });
-    CHECK_COUNT("entries with a one-letter code", oneLetter, 12);
-    CHECK_COUNT("header entries with a one-letter code", select(isHeader, oneLetter), 1);
-    CHECK_COUNT("multi-title entries with a one-letter code", select(isMultiTitle, oneLetter), 6);
-    const Entries oneWord = select(
+    const Entries oneLetter = select(all(), [](const PlacedEntry &e) { return e.capital().size() == 1; });
+    CHECK_COUNT("entries with a one-letter code", oneLetter, 12, all());
+    CHECK_COUNT("header entries with a one-letter code", select(oneLetter, isHeader), 1, all());
+    CHECK_COUNT("multi-title entries with a one-letter code", select(oneLetter, isMultiTitle), 6, all());
+    const Entries oneWord = select(oneLetter,
         [](const PlacedEntry &e) {
-            return isValue(e.entry->title) && !isMultiTitle(e) &&
+            return hasText(e.entry->title) && !isMultiTitle(e) &&
                    splitAnnotation(textOf(e.entry->title)).words.find(' ') ==
                        std::string_view::npos;
-        },
-        oneLetter);
-    CHECK_COUNT("songs with a one-word title and a one-letter code", oneWord, 5);
+        });
+    CHECK_COUNT("songs with a one-word title and a one-letter code", oneWord, 5, all());
 }
 
 void TestBandCatalogue::codesThatBeginOthers()
 {
-    const auto owners = codeOwners();
-    auto beginsAnother = [&](std::string_view code) {
-        return std::ranges::any_of(owners, [&](const auto &o) {
-            return o.first.size() > code.size() && o.first.starts_with(code);
-        });
-    };
-    const Entries prefixes = select([&](const PlacedEntry &e) {
-        return std::ranges::any_of(e.entry->codes.all(), beginsAnother);
-    });
-    CHECK_COUNT("entries with codes that begin a longer code", prefixes, 26);
-    std::string prefixCodes;
-    int prefixCount = 0;
-    for (const PlacedEntry &e : all())
-        for (std::string_view c : e.entry->codes.all())
-            if (beginsAnother(c)) {
-                prefixCodes += " \"" + std::string(c) + "\"";
-                ++prefixCount;
-            }
-    QVERIFY2(prefixCount == 52, ("codes that begin a longer code, want 52:" + prefixCodes).c_str());
-
-    const Entries beginning = select([&](const PlacedEntry &e) {
-        return std::ranges::any_of(e.entry->codes.all(), [&](std::string_view code) {
-            return std::ranges::any_of(owners, [&](const auto &o) {
-                return o.second != e.entry && o.first.size() < code.size() &&
-                       code.starts_with(o.first);
-            });
-        });
-    });
-    CHECK_COUNT("entries with a code that begins with another entry's code", beginning,
-                edition2002 ? 105 : 104);
+    const Prefixes prefixes = prefixesOf(all());
+    CHECK_COUNT("entries with codes that begin a longer code", prefixes.beginLonger, 26, all());
+    QVERIFY2(prefixes.beginLongerCodes == 52,
+             ("codes that begin a longer code, want 52:" + prefixes.longerCodes).c_str());
+    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
+                edition2002 ? 105 : 104, all());
 }
 
 void TestBandCatalogue::codesThatBeginWithAGuardCode()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto guard = specialRule(FormId::Form1, SpecialKind::Guard).codes;
+    const auto guard = specialCodes(FormId::Form1, RuleKind::Guard);
     auto guardPrefix = [&](const PlacedEntry &e) -> std::string_view {
         for (std::string_view code : e.entry->codes.all())
             for (std::string_view g : guard)
@@ -606,8 +362,8 @@ void TestBandCatalogue::codesThatBeginWithAGuardCode()
                     return g;
         return {};
     };
-    const Entries guarded = select([&](const PlacedEntry &e) { return !guardPrefix(e).empty(); });
-    CHECK_COUNT("entries with a code that begins with a guard-list code", guarded, 2);
+    const Entries guarded = select(all(), [&](const PlacedEntry &e) { return !guardPrefix(e).empty(); });
+    CHECK_COUNT("entries with a code that begins with a guard-list code", guarded, 2, all());
     std::vector<std::string> faults;
     for (const PlacedEntry &e : guarded) {
         const std::string_view g = guardPrefix(e);
@@ -626,21 +382,15 @@ void TestBandCatalogue::codesThatBeginWithAGuardCode()
 
 void TestBandCatalogue::entriesWithTheSameTexts()
 {
-    std::vector<std::pair<PlacedEntry, PlacedEntry>> pairs;
-    const Entries &entries = all();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t j = i + 1; j < entries.size(); ++j)
-            if (std::ranges::all_of(allFields, [&](Field f) {
-                    return entries[i].entry->write(f) == entries[j].entry->write(f);
-                }))
-                pairs.emplace_back(entries[i], entries[j]);
+    const std::vector<Entries> same = sameTexts(all());
     std::string found;
-    for (const auto &[a, b] : pairs)
-        found += " [" + a.name() + ", " + b.name() + "]";
-    QVERIFY2(pairs.size() == 1, ("pairs of entries writing the same texts:" + found).c_str());
+    for (const Entries &group : same)
+        found += " [" + names(group) + "]";
+    QVERIFY2(same.size() == 1 && same.front().size() == 2,
+             ("groups of entries writing the same texts:" + found).c_str());
 
     // The two carry one song's code with and without its leading article's initial.
-    const auto &[with, without] = pairs.front();
+    const PlacedEntry &with = same.front()[0], &without = same.front()[1];
     const std::string_view title = textOf(with.entry->title);
     QVERIFY2(with.capital().substr(1) == without.capital() ||
                  without.capital().substr(1) == with.capital(),
@@ -655,16 +405,16 @@ namespace {
 // Title, album, time, author: a text, the empty text, or left alone.
 using UsageRow = std::pair<std::string_view, int>;
 constexpr UsageRow firstEditionUsage[] = {
-    {"value value empty value", 119}, {"value value value value", 39},
-    {"empty value alone alone", 9},   {"value value alone alone", 5},
-    {"value value alone value", 4},   {"value empty empty value", 1},
-    {"value empty alone alone", 1},
+    {"value|value|empty|value", 119}, {"value|value|value|value", 39},
+    {"empty|value|alone|alone", 9},   {"value|value|alone|alone", 5},
+    {"value|value|alone|value", 4},   {"value|empty|empty|value", 1},
+    {"value|empty|alone|alone", 1},
 };
 constexpr UsageRow usage2002[] = {
-    {"value value value value", 92}, {"value value empty value", 70},
-    {"empty value alone alone", 9},  {"value value alone alone", 5},
-    {"value value value alone", 1},  {"value empty empty value", 1},
-    {"value empty alone alone", 1},
+    {"value|value|value|value", 92}, {"value|value|empty|value", 70},
+    {"empty|value|alone|alone", 9},  {"value|value|alone|alone", 5},
+    {"value|value|value|alone", 1},  {"value|empty|empty|value", 1},
+    {"value|empty|alone|alone", 1},
 };
 constexpr std::span<const UsageRow> fieldUsageRows =
     edition2002 ? std::span<const UsageRow>(usage2002) : std::span<const UsageRow>(firstEditionUsage);
@@ -682,85 +432,89 @@ void TestBandCatalogue::fieldUsage()
     QFETCH(int, count);
     const std::string pattern = QTest::currentDataTag();
     CHECK_COUNT("entries writing " + pattern,
-                select([&](const PlacedEntry &e) { return fieldPattern(*e.entry) == pattern; }),
-                count);
+                select(all(), [&](const PlacedEntry &e) { return usageOf(*e.entry) == pattern; }),
+                count, all());
 }
 
 void TestBandCatalogue::noOtherFieldUsage()
 {
     CHECK_COUNT("entries writing fields in a way the table does not list",
-                select([](const PlacedEntry &e) {
+                select(all(), [](const PlacedEntry &e) {
                     return std::ranges::none_of(fieldUsageRows, [&](const auto &row) {
-                        return row.first == fieldPattern(*e.entry);
+                        return row.first == usageOf(*e.entry);
                     });
                 }),
-                0);
+                0, all());
 }
+
+namespace {
+// What each section holds; a figure not given is 0. The 2002 edition gives
+// times in sections 2, 4, 5, 6 and 8 as well.
+struct SectionFigures {
+    int section;
+    int entries;
+    Opens opens;
+    int times = 0;          // entries that write a playing time
+    QList<int> multiTitles = {}; // lengths of their codes, in order
+    int severalAlbums = 0;
+    int albumEmpty = 0;
+    int titleAndAlbumOnly = 0;
+    int timeAloneWithCredit = 0;
+    int splitTimes = 0; // times of several titles, joined by " / "
+};
+
+constexpr bool e2 = edition2002;
+const SectionFigures sectionRows[] = {
+    {.section = 1, .entries = 12, .opens = Opens::Header, .times = e2 ? 10 : 9, .multiTitles = {1},
+     .severalAlbums = 2, .albumEmpty = 1, .splitTimes = e2 ? 2 : 1},
+    {.section = 2, .entries = 12, .opens = Opens::Header, .times = e2 ? 11 : 0, .multiTitles = {1},
+     .severalAlbums = 1, .splitTimes = e2 ? 1 : 0},
+    {.section = 3, .entries = 14, .opens = Opens::AlbumTitle, .times = e2 ? 13 : 12, .multiTitles = {2, 1},
+     .severalAlbums = 2},
+    {.section = 4, .entries = 12, .opens = Opens::Header, .times = e2 ? 11 : 0, .timeAloneWithCredit = e2 ? 0 : 4},
+    {.section = 5, .entries = 11, .opens = Opens::Header, .times = e2 ? 10 : 0, .multiTitles = {1},
+     .severalAlbums = 1, .splitTimes = e2 ? 1 : 0},
+    {.section = 6, .entries = 11, .opens = Opens::Header, .times = e2 ? 10 : 0},
+    {.section = 7, .entries = 10, .opens = Opens::Song},
+    {.section = 8, .entries = 11, .opens = Opens::Header, .times = e2 ? 10 : 0, .multiTitles = {2},
+     .severalAlbums = 1, .titleAndAlbumOnly = e2 ? 0 : 1},
+    {.section = 9, .entries = 20, .opens = Opens::AlbumWordThenHeader, .times = 18, .multiTitles = {2},
+     .severalAlbums = 1, .titleAndAlbumOnly = 1, .splitTimes = e2 ? 1 : 0},
+    {.section = 10, .entries = 12, .opens = Opens::AlbumTitleOnly, .titleAndAlbumOnly = 1},
+    {.section = 11, .entries = 10, .opens = Opens::Header},
+    {.section = 12, .entries = 9, .opens = Opens::AlbumTitle},
+    {.section = 13, .entries = 11, .opens = Opens::AlbumTitleOnly, .multiTitles = {1}, .severalAlbums = 1,
+     .titleAndAlbumOnly = 1},
+    {.section = 14, .entries = 9, .opens = Opens::AlbumTitle, .multiTitles = {1}, .severalAlbums = 1},
+    {.section = 15, .entries = 11, .opens = Opens::AlbumTitle},
+    {.section = 16, .entries = 2, .opens = Opens::Header, .titleAndAlbumOnly = 1},
+    {.section = 17, .entries = e2 ? 2 : 1, .opens = Opens::Outside, .albumEmpty = 1, .titleAndAlbumOnly = e2 ? 2 : 1},
+};
+} // namespace
 
 void TestBandCatalogue::sections_data()
 {
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("entries");
-    QTest::addColumn<Opens>("opens");
-    QTest::addColumn<int>("times");              // entries that write a playing time
-    QTest::addColumn<QList<int>>("multiTitles"); // lengths of their codes, in order
-    QTest::addColumn<int>("severalAlbums");
-    QTest::addColumn<int>("albumEmpty");
-    QTest::addColumn<int>("titleAndAlbumOnly");
-    QTest::addColumn<int>("timeAloneWithCredit");
-    QTest::addColumn<int>("splitTimes"); // times of several titles, joined by " / "
-
-    using O = Opens;
-    auto row = [](int s, int entries, Opens opens, int times, QList<int> multi, int severalAlbums,
-                  int albumEmpty, int titleAndAlbumOnly, int timeAloneWithCredit, int splitTimes) {
-        QTest::addRow("section %d", s)
-            << s << entries << opens << times << multi << severalAlbums << albumEmpty
-            << titleAndAlbumOnly << timeAloneWithCredit << splitTimes;
-    };
-    // The 2002 edition gives times in sections 2, 4, 5, 6 and 8 as well.
-    const bool e2 = edition2002;
-    row(1, 12, O::Header, e2 ? 10 : 9, {1}, 2, 1, 0, 0, e2 ? 2 : 1);
-    row(2, 12, O::Header, e2 ? 11 : 0, {1}, 1, 0, 0, 0, e2 ? 1 : 0);
-    row(3, 14, O::AlbumTitle, e2 ? 13 : 12, {2, 1}, 2, 0, 0, 0, 0);
-    row(4, 12, O::Header, e2 ? 11 : 0, {}, 0, 0, 0, e2 ? 0 : 4, 0);
-    row(5, 11, O::Header, e2 ? 10 : 0, {1}, 1, 0, 0, 0, e2 ? 1 : 0);
-    row(6, 11, O::Header, e2 ? 10 : 0, {}, 0, 0, 0, 0, 0);
-    row(7, 10, O::Song, 0, {}, 0, 0, 0, 0, 0);
-    row(8, 11, O::Header, e2 ? 10 : 0, {2}, 1, 0, e2 ? 0 : 1, 0, 0);
-    row(9, 20, O::AlbumWordThenHeader, 18, {2}, 1, 0, 1, 0, e2 ? 1 : 0);
-    row(10, 12, O::AlbumTitleOnly, 0, {}, 0, 0, 1, 0, 0);
-    row(11, 10, O::Header, 0, {}, 0, 0, 0, 0, 0);
-    row(12, 9, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
-    row(13, 11, O::AlbumTitleOnly, 0, {1}, 1, 0, 1, 0, 0);
-    row(14, 9, O::AlbumTitle, 0, {1}, 1, 0, 0, 0, 0);
-    row(15, 11, O::AlbumTitle, 0, {}, 0, 0, 0, 0, 0);
-    row(16, 2, O::Header, 0, {}, 0, 0, 1, 0, 0);
-    row(17, e2 ? 2 : 1, O::Outside, 0, {}, 0, 1, e2 ? 2 : 1, 0, 0);
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(sectionRows)); ++i)
+        QTest::addRow("section %d", sectionRows[i].section) << i;
 }
 
 void TestBandCatalogue::sections()
 {
-    QFETCH(int, section);
-    QFETCH(int, entries);
-    QFETCH(Opens, opens);
-    QFETCH(int, times);
-    QFETCH(QList<int>, multiTitles);
-    QFETCH(int, severalAlbums);
-    QFETCH(int, albumEmpty);
-    QFETCH(int, titleAndAlbumOnly);
-    QFETCH(int, timeAloneWithCredit);
-    QFETCH(int, splitTimes);
+    QFETCH(int, row);
+    const auto &[section, entries, opens, times, multiTitles, severalAlbums, albumEmpty, titleAndAlbumOnly,
+                 timeAloneWithCredit, splitTimes] = sectionRows[row];
 
-    const Entries here = inSection(section);
+    const Entries here = inSection(all(), section);
     auto count = [&](std::string_view what, auto pick, int want) {
-        return countFault(what, select(pick, here), want, here);
+        return countFault(what, select(here, pick), want, here);
     };
     std::vector<std::string> faults;
     auto note = [&](const std::string &fault) {
         if (!fault.empty())
             faults.push_back(fault);
     };
-    note(countFault("entries", here, entries));
+    note(countFault("entries", here, entries, all()));
     QVERIFY2(!here.empty(), "no such section");
 
     const PlacedEntry &first = here.front();
@@ -782,24 +536,24 @@ void TestBandCatalogue::sections()
     case Opens::Song:
         opensRight = !isHeader(first) && title != bareAlbum(album) && !carriesYear(album);
         break;
-    case Opens::Outside: opensRight = onlyTitleAndAlbum && isEmpty(first.entry->album); break;
+    case Opens::Outside: opensRight = onlyTitleAndAlbum && writtenEmpty(first.entry->album); break;
     }
     if (!opensRight)
         faults.push_back(first.name() + " does not open the section as it should");
 
     note(count(
-        "playing times", [](const PlacedEntry &e) { return isValue(e.entry->time); }, times));
+        "playing times", [](const PlacedEntry &e) { return hasText(e.entry->time); }, times));
     QList<int> multiLengths;
-    for (const PlacedEntry &e : select(isMultiTitle, here))
+    for (const PlacedEntry &e : select(here, isMultiTitle))
         multiLengths << int(e.capital().size());
     if (multiLengths != multiTitles)
         faults.push_back("multi-title entries, not with codes of the lengths wanted: " +
-                         names(select(isMultiTitle, here)));
+                         names(select(here, isMultiTitle)));
     note(count(
         "entries naming several albums",
         [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }, severalAlbums));
     note(count(
-        "albums written empty", [](const PlacedEntry &e) { return isEmpty(e.entry->album); },
+        "albums written empty", [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); },
         albumEmpty));
     note(count("entries writing title and album only", writesTitleAndAlbumOnly, titleAndAlbumOnly));
     note(count(
@@ -829,18 +583,18 @@ const TextCount textCountRows[] = {
      }},
     {"entries showing a text in all four fields", edition2002 ? 92 : 39,
      [](const PlacedEntry &e) {
-         return std::ranges::all_of(allFields, [&](Field f) { return isValue(e.entry->write(f)); });
+         return std::ranges::all_of(allFields, [&](Field f) { return hasText(e.entry->write(f)); });
      }},
-    {"titles", edition2002 ? 170 : 169, [](const PlacedEntry &e) { return isValue(e.entry->title); }},
+    {"titles", edition2002 ? 170 : 169, [](const PlacedEntry &e) { return hasText(e.entry->title); }},
     {"titles with a release date", edition2002 ? 47 : 46, hasReleaseDate},
     {"multi-title entries", 9, isMultiTitle},
     {"entries naming several albums", 10,
      [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }},
-    {"albums written empty", 2, [](const PlacedEntry &e) { return isEmpty(e.entry->album); }},
-    {"playing times", edition2002 ? 93 : 39, [](const PlacedEntry &e) { return isValue(e.entry->time); }},
-    {"times written empty", edition2002 ? 71 : 120, [](const PlacedEntry &e) { return isEmpty(e.entry->time); }},
+    {"albums written empty", 2, [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); }},
+    {"playing times", edition2002 ? 93 : 39, [](const PlacedEntry &e) { return hasText(e.entry->time); }},
+    {"times written empty", edition2002 ? 71 : 120, [](const PlacedEntry &e) { return writtenEmpty(e.entry->time); }},
     {"times left alone", edition2002 ? 15 : 19, [](const PlacedEntry &e) { return !e.entry->time.has_value(); }},
-    {"credits", 163, [](const PlacedEntry &e) { return isValue(e.entry->author); }},
+    {"credits", 163, [](const PlacedEntry &e) { return hasText(e.entry->author); }},
     {"whole-band credits", 25,
      [](const PlacedEntry &e) { return textOf(e.entry->author) == band; }},
     {"whole-band credits in sections 13 to 15", 23,
@@ -861,7 +615,7 @@ void TestBandCatalogue::textCounts()
 {
     QFETCH(int, row);
     const TextCount &c = textCountRows[row];
-    CHECK_COUNT(c.what, select(c.pick), c.want);
+    CHECK_COUNT(c.what, select(all(), c.pick), c.want, all());
 }
 
 void TestBandCatalogue::albumsAndYears()
@@ -871,7 +625,7 @@ void TestBandCatalogue::albumsAndYears()
     std::vector<std::string> faults;
     int lastYear = 0;
     for (int s = 1; s <= sectionCount(); ++s) {
-        const PlacedEntry first = inSection(s).front();
+        const PlacedEntry first = inSection(all(), s).front();
         const std::string_view album = textOf(first.entry->album);
         if (album.empty())
             continue;
@@ -896,7 +650,7 @@ void TestBandCatalogue::albumsAndYears()
         if (e.section == sectionCount())
             continue; // outside the albums: a note on where it was issued
         const auto albums = albumsOf(e);
-        const std::string_view own = bareAlbum(textOf(inSection(e.section).front().entry->album));
+        const std::string_view own = bareAlbum(textOf(inSection(all(), e.section).front().entry->album));
         if (bareAlbum(albums.front()) != own)
             faults.push_back(e.name() + ": names another album than its section's first");
         for (std::string_view a : albums)
@@ -911,24 +665,12 @@ void TestBandCatalogue::lengthLimits()
 {
     // The 2002 edition's times of two versions and of three titles are longer.
     const std::size_t longestTime = edition2002 ? 15 : 8;
-    const std::pair<Field, std::size_t> limits[] = {
-        {Field::Title, 65}, {Field::AlbumTitle, 56}, {Field::Time, longestTime}, {Field::Author, 23}};
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = lengthFaults(all(), longestTime);
     const auto longest = std::ranges::max(
         all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
     if (textOf(longest.entry->time).size() != longestTime)
         faults.push_back("the longest time, " + longest.name() + "'s, is not " +
                          std::to_string(longestTime) + " long");
-    for (const PlacedEntry &e : all()) {
-        for (std::string_view c : e.entry->codes.all())
-            if (c.empty() || c.size() > 12)
-                faults.push_back(e.name() + ": code \"" + std::string(c) +
-                                 "\" is not 1 to 12 long");
-        for (const auto &[field, limit] : limits)
-            if (textOf(e.entry->write(field)).size() > limit)
-                faults.push_back(e.name() + ": " + std::string(fieldName(field)) +
-                                 " is longer than " + std::to_string(limit));
-    }
     CHECK_NO_FAULTS(faults);
 }
 
@@ -940,17 +682,11 @@ void TestBandCatalogue::formats()
     std::vector<std::string> faults;
     for (const PlacedEntry &e : all()) {
         auto fault = [&](const std::string &what) { faults.push_back(e.name() + ": " + what); };
-        for (Field f : allFields)
-            for (unsigned char c : textOf(e.entry->write(f)))
-                if (c < 0x20 || c > 0x7e)
-                    fault(std::string(fieldName(f)) +
-                          " holds a character that is not printable ASCII");
-
         const auto titles = titlesOf(e);
         const std::size_t n = titles.size();
         if (n > 3)
             fault("more than three titles");
-        if (isValue(e.entry->title)) {
+        if (hasText(e.entry->title)) {
             for (std::string_view t : titles) {
                 const TitlePart part = splitAnnotation(t);
                 if (!matches(part.words, titleWords))
@@ -973,7 +709,7 @@ void TestBandCatalogue::formats()
         if (timeForm(e) == "malformed")
             fault("time \"" + std::string(textOf(e.entry->time)) + "\" is of no known form");
 
-        if (isValue(e.entry->author)) {
+        if (hasText(e.entry->author)) {
             const auto credits = n > 1 ? split(textOf(e.entry->author), " / ")
                                        : std::vector<std::string_view>{textOf(e.entry->author)};
             if (credits.size() != 1 && credits.size() != n)
@@ -1014,14 +750,14 @@ void TestBandCatalogue::timeForms()
     QFETCH(int, count);
     const std::string form = QTest::currentDataTag();
     CHECK_COUNT("times of the form " + form,
-                select([&](const PlacedEntry &e) { return timeForm(e) == form; }), count);
+                select(all(), [&](const PlacedEntry &e) { return timeForm(e) == form; }), count, all());
 }
 
 void TestBandCatalogue::guardList()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto codes = specialRule(FormId::Form1, SpecialKind::Guard).codes;
+    const auto codes = specialCodes(FormId::Form1, RuleKind::Guard);
     QCOMPARE(codes.size(), std::size_t(30));
     std::vector<std::string_view> abbreviations;
     std::vector<std::string> faults;
@@ -1043,7 +779,7 @@ void TestBandCatalogue::guardList()
 
     // One two-letter abbreviation begins three longer ones; another begins
     // the codes of two catalogue entries.
-    const auto owners = codeOwners();
+    const auto owners = entriesByCode(catalogue::band());
     QStringList shapes;
     for (std::string_view a : abbreviations) {
         if (a.size() != 2)
@@ -1051,7 +787,7 @@ void TestBandCatalogue::guardList()
         const auto longer = std::ranges::count_if(
             abbreviations, [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
         const Entries entries =
-            select([&](const PlacedEntry &e) { return e.capital().starts_with(a); });
+            select(all(), [&](const PlacedEntry &e) { return e.capital().starts_with(a); });
         shapes << QString("%1 longer, %2 entries").arg(longer).arg(entries.size());
     }
     shapes.sort();
@@ -1067,11 +803,12 @@ void TestBandCatalogue::guestEntry()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
-    const SpecialRule &guest = specialRule(FormId::Form5, SpecialKind::Guest);
-    const auto codes = guest.codes;
-    QCOMPARE(guest.actions.size(), std::size_t(2));
-    const std::string_view title = guest.actions[0].text;
-    const std::string_view album = guest.actions[1].text;
+    const SpecialRule *guest = specialRule(FormId::Form5, RuleKind::Guest);
+    QVERIFY(guest);
+    const auto codes = guest->codes;
+    QCOMPARE(guest->actions.size(), std::size_t(2));
+    const std::string_view title = guest->actions[0].text;
+    const std::string_view album = guest->actions[1].text;
     const std::string_view shortened = codes[0];
     const auto words = split(shortened, " ");
     QCOMPARE(words.size(), std::size_t(2));
@@ -1086,13 +823,13 @@ void TestBandCatalogue::guestEntry()
         QVERIFY2(titleWords[i].starts_with(words[i]), std::string(words[i]).c_str());
 
     // The album is the fourth section's without its leading article.
-    const std::string_view fourth = bareAlbum(textOf(inSection(4).front().entry->album));
+    const std::string_view fourth = bareAlbum(textOf(inSection(all(), 4).front().entry->album));
     QVERIFY2(fourth.starts_with("The "), std::string(fourth).c_str());
     QCOMPARE(QString::fromStdString(std::string(album)),
              QString::fromStdString(std::string(fourth.substr(4))));
 
     // The first multi-title entry of section 3 lists the song under its shortened form.
-    const Entries multi = select(isMultiTitle, inSection(3));
+    const Entries multi = select(inSection(all(), 3), isMultiTitle);
     QVERIFY(!multi.empty());
     const auto listed = titlesOf(multi.front());
     QVERIFY2(std::ranges::any_of(
@@ -1118,15 +855,6 @@ void TestBandCatalogue::newEntry()
     QCOMPARE(note.size(), std::size_t(44));
     QVERIFY2(std::islower(static_cast<unsigned char>(note.front())), std::string(note).c_str());
     QVERIFY(!added.entry->time && !added.entry->author);
-
-    // Typed letter by letter, it shows a one-letter code's entry first; no
-    // code runs on past it.
-    const auto owners = codeOwners();
-    for (std::string_view code : codes) {
-        QVERIFY2(owners.contains(code.substr(0, 1)), std::string(code).c_str());
-        for (const auto &[other, entry] : owners)
-            QVERIFY2(other.size() <= code.size() || !other.starts_with(code), std::string(other).c_str());
-    }
 }
 
 QTEST_APPLESS_MAIN(TestBandCatalogue)

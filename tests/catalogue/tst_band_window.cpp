@@ -1,80 +1,40 @@
-// The band window's lookup over its whole table: every catalogue code pasted
-// and typed, the codes that the guard list cuts short, and texts that must
-// show nothing.
+// The band window's lookup over its whole table: every catalogue code typed
+// (pasted, in the other windows' suite with every window's codes), the codes
+// that the guard list cuts short, and texts that must show nothing.
 
-#include "band_entries.h"
-#include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QTest>
 
 #include <algorithm>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 namespace {
 
-const std::vector<PlacedEntry> &entries()
+const Entries &entries()
 {
-    static const std::vector<PlacedEntry> all = bandEntries();
+    static const Entries all = entriesOf(catalogue::band());
     return all;
-}
-
-QString q(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-
-QStringList fieldsOf(const ModelWindow &w)
-{
-    QStringList fields;
-    for (Field f : allFields)
-        fields << q(w.field(f));
-    return fields;
-}
-
-// What a lookup of one of the entry's codes leaves in the four fields.
-QStringList shownBy(const Entry &e)
-{
-    QStringList fields;
-    for (Field f : allFields)
-        fields << q(e.write(f).value_or(""));
-    return fields;
 }
 
 const QStringList nothing{"", "", "", ""};
 
 const Entry *entryWithCode(std::string_view code)
 {
-    for (const PlacedEntry &e : entries())
-        for (std::string_view c : e.entry->codes.all())
-            if (c == code)
-                return e.entry;
-    return nullptr;
-}
-
-// The codes of a special rule of the window, none where it has no such rule
-// (the 2002 edition has no guard list and no guest entry).
-std::span<const std::string_view> specialCodes(FormId window, SpecialKind kind)
-{
-    for (const SpecialRule &rule : lookupTable(window).specials)
-        if (rule.kind == kind)
-            return rule.codes;
-    return {};
+    static const auto byCode = entriesByCode(catalogue::band());
+    const auto found = byCode.find(code);
+    return found == byCode.end() ? nullptr : found->second.front();
 }
 
 // The guard-list code that a catalogue code begins with, if any.
 std::string_view guardPrefix(std::string_view code)
 {
-    for (std::string_view g : specialCodes(FormId::Form1, SpecialKind::Guard))
+    for (std::string_view g : specialCodes(FormId::Form1, RuleKind::Guard))
         if (code.starts_with(g))
             return g;
     return {};
-}
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 } // namespace
@@ -83,8 +43,6 @@ class TestBandWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void codePasted_data();
-    void codePasted();
     void codeTyped_data();
     void codeTyped();
     void guardListCutsTypingShort_data();
@@ -93,33 +51,13 @@ private slots:
     void showsNothing();
 };
 
-void TestBandWindow::codePasted_data()
-{
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("code");
-    for (int i = 0; i < int(entries().size()); ++i)
-        for (std::string_view c : entries()[i].entry->codes.all())
-            QTest::newRow(std::string(c).c_str()) << i << q(c);
-}
-
-void TestBandWindow::codePasted()
-{
-    QFETCH(int, entry);
-    QFETCH(QString, code);
-    ModelWindow w(lookupTable(FormId::Form1));
-    w.paste(code.toStdString());
-    QCOMPARE(q(w.code()), code);
-    QCOMPARE(fieldsOf(w), shownBy(*entries()[entry].entry));
-    QCOMPARE(w.infoShows(), 0);
-}
-
 void TestBandWindow::codeTyped_data()
 {
     QTest::addColumn<QString>("code");
     for (const PlacedEntry &e : entries())
         for (std::string_view c : e.entry->codes.all())
             if (guardPrefix(c).empty())
-                QTest::newRow(std::string(c).c_str()) << q(c);
+                QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
 // Each letter on the way shows the entry whose code the box then holds, and
@@ -132,7 +70,7 @@ void TestBandWindow::codeTyped()
     for (std::size_t length = 1; length <= text.size(); ++length) {
         const std::string_view typed = std::string_view(text).substr(0, length);
         w.type(typed.substr(length - 1));
-        QCOMPARE(q(w.code()), q(typed));
+        QCOMPARE(toQString(w.code()), toQString(typed));
         const Entry *shown = entryWithCode(typed);
         QCOMPARE(fieldsOf(w), shown ? shownBy(*shown) : nothing);
     }
@@ -151,7 +89,7 @@ void TestBandWindow::guardListCutsTypingShort_data()
         for (std::string_view c : entries()[i].entry->codes.all()) {
             if (guardPrefix(c).empty())
                 continue;
-            QTest::newRow(std::string(c).c_str()) << i << q(c) << int(guardPrefix(c).size());
+            QTest::newRow(std::string(c).c_str()) << i << toQString(c) << int(guardPrefix(c).size());
             ++rows;
         }
     }
@@ -170,10 +108,10 @@ void TestBandWindow::guardListCutsTypingShort()
     ModelWindow typed(lookupTable(FormId::Form1));
     typed.type(text.substr(0, guardLength));
     QCOMPARE(typed.infoShows(), 1);
-    QCOMPARE(q(typed.code()), QString());
+    QCOMPARE(toQString(typed.code()), QString());
     QCOMPARE(fieldsOf(typed), nothing);
     typed.type(text.substr(guardLength));
-    QCOMPARE(q(typed.code()), q(text.substr(guardLength)));
+    QCOMPARE(toQString(typed.code()), toQString(text.substr(guardLength)));
     QVERIFY(fieldsOf(typed) != shownBy(*entries()[entry].entry));
 
     ModelWindow pasted(lookupTable(FormId::Form1));
@@ -190,16 +128,16 @@ void TestBandWindow::showsNothing_data()
     const auto header = std::ranges::find_if(entries(), [](const PlacedEntry &e) {
                             return e.section == 2;
                         })->entry->codes.all();
-    QTest::newRow("Roman code in small letters") << q(lower(header[0]));
-    QTest::newRow("digit code in capitals") << q(header[1]).toUpper();
+    QTest::newRow("Roman code in small letters") << toQString(lower(header[0]));
+    QTest::newRow("digit code in capitals") << toQString(header[1]).toUpper();
     // A code with only its first letter in capitals.
     const std::string_view song = std::ranges::find_if(entries(), [](const PlacedEntry &e) {
                                       return e.capital().size() > 2;
                                   })->capital();
-    QTest::newRow("first letter in capitals") << q(song.substr(0, 1)) + q(lower(song.substr(1)));
+    QTest::newRow("first letter in capitals") << toQString(song.substr(0, 1)) + toQString(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
-    for (std::string_view c : specialCodes(FormId::Form5, SpecialKind::Guest))
-        QTest::newRow(std::string(c).c_str()) << q(c);
+    for (std::string_view c : specialCodes(FormId::Form5, RuleKind::Guest))
+        QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
 void TestBandWindow::showsNothing()
@@ -207,7 +145,7 @@ void TestBandWindow::showsNothing()
     QFETCH(QString, text);
     ModelWindow w(lookupTable(FormId::Form1));
     w.paste(text.toStdString());
-    QCOMPARE(q(w.code()), text);
+    QCOMPARE(toQString(w.code()), text);
     QCOMPARE(fieldsOf(w), nothing);
     QCOMPARE(w.infoShows(), 0);
 }

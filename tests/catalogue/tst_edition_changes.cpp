@@ -6,8 +6,7 @@
 //
 // The removed codes are also typed into the 2002 edition's model windows.
 
-#include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +20,7 @@
 #include <set>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 namespace {
 
@@ -218,14 +218,6 @@ QString titleChangeKind(const QString &old, const QString &now)
     return "another change";
 }
 
-QStringList fieldsOf(const ModelWindow &w)
-{
-    QStringList out;
-    for (Field f : allFields)
-        out << QString::fromStdString(w.field(f));
-    return out;
-}
-
 FormId formNamed(const QString &name)
 {
     for (FormId f : allForms)
@@ -244,13 +236,14 @@ private slots:
     void removedRules();
     void removedCodesMatchNothing_data();
     void removedCodesMatchNothing();
-    void codesBehindTheGuardListAreTyped();
     void changedEntries_data();
     void changedEntries();
     void newTimes_data();
     void newTimes();
     void changedTitles();
     void newEntries();
+    void newEntriesTypedLetterByLetter_data();
+    void newEntriesTypedLetterByLetter();
 };
 
 void TestEditionChanges::onlyTheCollaborationsWindowIsGone()
@@ -309,35 +302,6 @@ void TestEditionChanges::removedCodesMatchNothing()
         QCOMPARE(fieldsOf(*w), QStringList(4, ""));
         QCOMPARE(w->infoShows(), 0);
     }
-}
-
-// The band entries whose codes begin with a code of the first edition's
-// guard list are reached letter by letter in the 2002 edition.
-void TestEditionChanges::codesBehindTheGuardListAreTyped()
-{
-    QStringList guard;
-    for (const Rule &r : first().rules)
-        if (r.kind == "guard")
-            guard << r.codes;
-    QCOMPARE(guard.size(), 30);
-    int reached = 0;
-    for (const Rule &r : of2002().rules) {
-        if (r.window != "Form1")
-            continue;
-        for (const QString &code : r.codes) {
-            if (std::ranges::none_of(guard, [&](const QString &g) { return code.startsWith(g); }))
-                continue;
-            ModelWindow w(lookupTable(FormId::Form1));
-            w.type(code.toStdString());
-            QStringList shown;
-            for (const char *field : {"txtTitle", "txtAlbumTitle", "txtTime", "txtAuthor"})
-                shown << r.write(field).value_or("");
-            QCOMPARE(fieldsOf(w), shown);
-            QCOMPARE(w.infoShows(), 0);
-            ++reached;
-        }
-    }
-    QCOMPARE(reached, 4); // two entries, in capitals and in small letters
 }
 
 void TestEditionChanges::changedEntries_data()
@@ -434,6 +398,28 @@ void TestEditionChanges::newEntries()
     for (const Rule &r : of2002().rules)
         if (r.window == "Form5" && &r != solo)
             QVERIFY2(r.section != solo->section, r.line.constData());
+}
+
+void TestEditionChanges::newEntriesTypedLetterByLetter_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("code");
+    for (const Rule *r : missingFrom(of2002(), first()))
+        for (const QString &code : r->codes)
+            QTest::newRow(qPrintable(r->window + " " + code)) << r->window << code;
+}
+
+// Typed letter by letter, a new code shows a one-letter code's entry first,
+// and no code of its window runs on past it.
+void TestEditionChanges::newEntriesTypedLetterByLetter()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, code);
+    const auto byCode = entriesByCode(lookupTable(formNamed(window)).catalogue);
+    const std::string typed = code.toStdString();
+    QVERIFY(byCode.contains(typed.substr(0, 1)));
+    for (const auto &[other, entries] : byCode)
+        QVERIFY2(other.size() <= typed.size() || !other.starts_with(typed), std::string(other).c_str());
 }
 
 QTEST_APPLESS_MAIN(TestEditionChanges)

@@ -1,9 +1,8 @@
 // The lookup procedure on the model window: walk-throughs, matching rules,
 // nesting, Clear and hostile input.
 
-#include "catalogue/tables.h"
-#include "lookup/model_window.h"
 #include "lookup/special_codes.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QTest>
 
@@ -11,6 +10,7 @@
 #include <string>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 Q_DECLARE_METATYPE(vornix::FormId)
 
@@ -29,31 +29,7 @@ constexpr Entry later[] = {
 constexpr Section fixtureSections[] = {{earlier}, {later}};
 const LookupTable fixture{special::filterWords, fixtureSections, std::nullopt};
 
-using Fields = std::array<std::string, 4>;
-
-Fields fieldsOf(const ModelWindow &w)
-{
-    return {w.field(Field::Title), w.field(Field::AlbumTitle), w.field(Field::Time),
-            w.field(Field::Author)};
-}
-
-const Fields none{};
-
-QString show(const Fields &f)
-{
-    return QString::fromStdString("[" + f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3] + "]");
-}
-
-#define COMPARE_FIELDS(window, expected) QCOMPARE(show(fieldsOf(window)), show(expected))
-
-// The codes of the band window's guard list, none in the 2002 edition.
-std::span<const std::string_view> bandGuardCodes()
-{
-    for (const SpecialRule &rule : lookupTable(FormId::Form1).specials)
-        if (rule.kind == SpecialKind::Guard)
-            return rule.codes;
-    return {};
-}
+const QStringList none{"", "", "", ""};
 
 } // namespace
 
@@ -83,10 +59,10 @@ void TestLookup::filterWordTypedInPrecursorWindow()
     w.type("f");
     w.type("u");
     QCOMPARE(w.code(), "fu");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     w.type("c");
     QCOMPARE(w.code(), "* * * *");
-    COMPARE_FIELDS(w, (Fields{"For Unlawful Carnal Knowledge.", "", "", ""}));
+    QCOMPARE(fieldsOf(w), (QStringList{"For Unlawful Carnal Knowledge.", "", "", ""}));
     QCOMPARE(w.runs(), 4); // three keystrokes and the run on the mask
     QCOMPARE(w.deepestNesting(), 1);
 }
@@ -96,8 +72,7 @@ void TestLookup::guardCodeInBandWindow_data()
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
     QTest::addColumn<QString>("code");
-    QCOMPARE(bandGuardCodes().size(), std::size_t(30));
-    for (std::string_view c : bandGuardCodes())
+    for (std::string_view c : specialCodes(FormId::Form1, RuleKind::Guard))
         QTest::newRow(std::string(c).c_str()) << QString::fromLatin1(c.data(), c.size());
 }
 
@@ -107,7 +82,7 @@ void TestLookup::guardCodeInBandWindow()
     ModelWindow w(lookupTable(FormId::Form1));
     w.paste(code.toStdString());
     QCOMPARE(w.code(), "");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     QCOMPARE(w.infoShows(), 1);
     QCOMPARE(w.deepestNesting(), 1);
     // A second code shows the Info window again; typing on starts afresh.
@@ -124,7 +99,7 @@ void TestLookup::guardCodeFiresAtItsPrefixWhenTyped()
     // stands whole in the box when typed.
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto codes = bandGuardCodes();
+    const auto codes = specialCodes(FormId::Form1, RuleKind::Guard);
     int checked = 0;
     for (std::string_view longer : codes) {
         for (std::string_view shorter : codes) {
@@ -147,7 +122,7 @@ void TestLookup::collaborationsPlaceholder()
     ModelWindow w(lookupTable(FormId::Form7));
     w.type("x");
     QCOMPARE(w.code(), "Not implemented yet");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     QCOMPARE(w.runs(), 2);
     QCOMPARE(w.deepestNesting(), 1);
 
@@ -161,68 +136,72 @@ void TestLookup::collaborationsPlaceholder()
     // Emptying the box leaves it empty.
     w.paste("");
     QCOMPARE(w.code(), "");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
 }
 
 void TestLookup::matching_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("edits"); // what each edit of the user leaves in the box
     QTest::addColumn<QString>("codeAfter");
     QTest::addColumn<QStringList>("fields");
     const QStringList empty{"", "", "", ""};
     const QStringList merged{"Later Title", "Earlier Album", "", "Later Writer"};
     const QStringList rebuke4{"You can't say that here.", "", "", ""};
-    QTest::newRow("later entry wins field by field") << "AB" << "AB" << merged;
-    QTest::newRow("lower case") << "ab" << "ab" << merged;
-    QTest::newRow("first letter only in capitals") << "Ab" << "Ab" << empty;
-    QTest::newRow("leading space") << " AB" << " AB" << empty;
-    QTest::newRow("trailing space") << "AB " << "AB " << empty;
-    QTest::newRow("code followed by more") << "ABX" << "ABX" << empty;
-    QTest::newRow("an empty write erases") << "A" << "A"
+    QTest::newRow("later entry wins field by field") << QStringList{"AB"} << "AB" << merged;
+    QTest::newRow("lower case") << QStringList{"ab"} << "ab" << merged;
+    QTest::newRow("first letter only in capitals") << QStringList{"Ab"} << "Ab" << empty;
+    QTest::newRow("leading space") << QStringList{" AB"} << " AB" << empty;
+    QTest::newRow("trailing space") << QStringList{"AB "} << "AB " << empty;
+    QTest::newRow("code followed by more") << QStringList{"ABX"} << "ABX" << empty;
+    QTest::newRow("an empty write erases") << QStringList{"A"} << "A"
                                            << QStringList{"Short", "Short Album", "", "Writer"};
-    QTest::newRow("filter upper") << "FUC" << "* * * *"
+    QTest::newRow("filter upper") << QStringList{"FUC"} << "* * * *"
                                   << QStringList{"For Unlawful Carnal Knowledge.", "", "", ""};
-    QTest::newRow("filter case changed") << "FuC" << "FuC" << empty;
-    QTest::newRow("short lower-case form") << "cun" << "* * * *" << rebuke4;
-    QTest::newRow("long upper-case form") << "CUNT" << "* * * *" << rebuke4;
-    QTest::newRow("upper-case short form") << "CUN" << "CUN" << empty;
-    QTest::newRow("lower-case long form") << "cunt" << "cunt" << empty;
-    QTest::newRow("paste beginning with a filter code") << "fucking" << "fucking" << empty;
+    QTest::newRow("filter case changed") << QStringList{"FuC"} << "FuC" << empty;
+    QTest::newRow("short lower-case form") << QStringList{"cun"} << "* * * *" << rebuke4;
+    QTest::newRow("long upper-case form") << QStringList{"CUNT"} << "* * * *" << rebuke4;
+    QTest::newRow("upper-case short form") << QStringList{"CUN"} << "CUN" << empty;
+    QTest::newRow("lower-case long form") << QStringList{"cunt"} << "cunt" << empty;
+    QTest::newRow("paste beginning with a filter code") << QStringList{"fucking"} << "fucking" << empty;
     QTest::newRow("mask of row 8 ends in a space")
-        << "basta" << "* * * * * * * "
+        << QStringList{"basta"} << "* * * * * * * "
         << QStringList{"It's a wise man who know's his own Father.", "", "", ""};
     QTest::newRow("mask of rows 9 and 10 has a double space")
-        << "MUTHA" << "* * * * * *  * * * * * *!"
+        << QStringList{"MUTHA"} << "* * * * * *  * * * * * *!"
         << QStringList{"Say 'Mother Love' instead", "", "", ""};
+    QTest::newRow("a code reached by an edit in the middle")
+        << QStringList{"A", "AC", "ABC"} << "ABC" << QStringList{"Longer", "Longer Album", "2.00", "Other"};
+    QTest::newRow("a filter word reached by an edit in the middle")
+        << QStringList{"F", "FC", "FUC"} << "* * * *" << QStringList{"For Unlawful Carnal Knowledge.", "", "", ""};
 }
 
 void TestLookup::matching()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, edits);
     QFETCH(QString, codeAfter);
     QFETCH(QStringList, fields);
     ModelWindow w(fixture);
-    w.paste(text.toStdString());
+    for (const QString &text : edits)
+        w.userEdit(text.toStdString());
     QCOMPARE(QString::fromStdString(w.code()), codeAfter);
-    COMPARE_FIELDS(w, (Fields{fields[0].toStdString(), fields[1].toStdString(),
-                              fields[2].toStdString(), fields[3].toStdString()}));
+    QCOMPARE(fieldsOf(w), fields);
     QVERIFY(w.deepestNesting() <= 1);
 }
 
 void TestLookup::typingPassesThroughShorterCodes()
 {
     ModelWindow w(fixture);
-    const Fields shortEntry{"Short", "Short Album", "", "Writer"};
-    const Fields longer{"Longer", "Longer Album", "2.00", "Other"};
+    const QStringList shortEntry{"Short", "Short Album", "", "Writer"};
+    const QStringList longer{"Longer", "Longer Album", "2.00", "Other"};
     w.type("A");
-    COMPARE_FIELDS(w, shortEntry);
+    QCOMPARE(fieldsOf(w), shortEntry);
     w.type("BC");
-    COMPARE_FIELDS(w, longer);
+    QCOMPARE(fieldsOf(w), longer);
     w.type("D");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     w.backspace();
     w.backspace();
-    COMPARE_FIELDS(w, (Fields{"Later Title", "Earlier Album", "", "Later Writer"}));
+    QCOMPARE(fieldsOf(w), (QStringList{"Later Title", "Earlier Album", "", "Later Writer"}));
 }
 
 void TestLookup::editingAfterMask()
@@ -232,7 +211,7 @@ void TestLookup::editingAfterMask()
     QCOMPARE(w.code(), "* * *");
     w.type("x");
     QCOMPARE(w.code(), "* * *x");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
 }
 
 void TestLookup::lookupFocusesCodeBox()
@@ -252,7 +231,7 @@ void TestLookup::clearRunsOneLookup()
     w.clear();
     QCOMPARE(w.runs(), before + 1);
     QCOMPARE(w.code(), "");
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     QVERIFY(w.codeFocused()); // the run on the empty text focused the box
 }
 
@@ -297,7 +276,7 @@ void TestLookup::badInput()
     const std::string expected =
         form == FormId::Form7 ? "Not implemented yet" : text.toStdString();
     QVERIFY(w.code() == expected);
-    COMPARE_FIELDS(w, none);
+    QCOMPARE(fieldsOf(w), none);
     QCOMPARE(w.infoShows(), 0);
     QVERIFY(w.deepestNesting() <= 1);
 }

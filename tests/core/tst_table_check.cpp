@@ -1,5 +1,6 @@
 // The table checker finds each kind of fault and names the rule at fault;
-// every table of the program passes it.
+// every table of the program passes it, and so does every catalogue under
+// every other window's special codes.
 
 #include "catalogue/tables.h"
 #include "lookup/special_codes.h"
@@ -28,8 +29,9 @@ constexpr special::GuestEntry guest{"Mid Car", "MID CAR", "Title", "Album"};
 const SpecialRule guestRules[] = {guest.rule()};
 const SpecialRule authorRules[] = {special::authorCode};
 constexpr std::string_view maskCodes[] = {"* * *x"};
-constexpr Action maskAction[] = {{Target::CodeBox, "* * *x"}};
-const SpecialRule selfMasking[] = {{SpecialKind::Filter, maskCodes, maskAction}};
+constexpr Action maskAction[] = {writeCodeBox("* * *x")};
+const SpecialRule selfMasking[] = {{RuleKind::Filter, maskCodes, maskAction}};
+const SpecialRule markedAsEntry[] = {{RuleKind::Entry, maskCodes, maskAction}};
 
 struct Case {
     const char *name;
@@ -55,6 +57,8 @@ const Case cases[] = {
      "code \"MID CARD\" equals or begins with the code \"MID CAR\" of rule 0 (guest"},
     {"a code equal to its own mask", selfMasking, {}, std::nullopt,
      "rule 0 (filter, \"* * *x\"): code \"* * *x\" equals a text the lookup writes"},
+    {"a special rule marked as an entry", markedAsEntry, {}, std::nullopt,
+     "rule 0 (entry, \"* * *x\"): a special rule marked as a catalogue entry"},
 };
 
 } // namespace
@@ -99,18 +103,32 @@ void TestTableCheck::cleanTablePasses()
     QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
 }
 
+// Every table of the program, and every window's catalogue under every other
+// window's special codes: no catalogue code of any window equals or begins
+// with a special code of any window.
 void TestTableCheck::programTables_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(std::string(formName(form)).c_str()) << form;
+    QTest::addColumn<FormId>("catalogueOf");
+    QTest::addColumn<FormId>("specialsOf");
+    for (FormId catalogueOf : catalogueForms) {
+        for (FormId specialsOf : catalogueForms) {
+            const std::string name = catalogueOf == specialsOf
+                                         ? std::string(formName(catalogueOf))
+                                         : std::string(formName(catalogueOf)) + "'s catalogue under " +
+                                               std::string(formName(specialsOf)) + "'s special codes";
+            QTest::newRow(name.c_str()) << catalogueOf << specialsOf;
+        }
+    }
 }
 
 void TestTableCheck::programTables()
 {
-    QFETCH(FormId, form);
+    QFETCH(FormId, catalogueOf);
+    QFETCH(FormId, specialsOf);
+    const LookupTable &own = lookupTable(catalogueOf);
+    const LookupTable table{lookupTable(specialsOf).specials, own.catalogue, own.placeholder};
     std::string report;
-    for (const std::string &fault : checkTable(lookupTable(form)))
+    for (const std::string &fault : checkTable(table))
         report += fault + "\n";
     QVERIFY2(report.empty(), report.c_str());
 }

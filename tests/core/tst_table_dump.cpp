@@ -97,7 +97,7 @@ void TestTableDump::everyRuleReadsBack()
             QCOMPARE(actions.size(), qsizetype(rule.actions.size()));
             for (qsizetype i = 0; i < actions.size(); ++i) {
                 const QJsonArray a = actions[i].toArray();
-                const bool info = rule.actions[i].target == Target::InfoWindow;
+                const bool info = rule.actions[i].kind == ActionKind::ShowInfoWindow;
                 QCOMPARE(a.size(), info ? 1 : 2);
                 if (!info)
                     QCOMPARE(a[1].toString().toStdString(), std::string(rule.actions[i].text));

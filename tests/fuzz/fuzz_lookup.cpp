@@ -4,7 +4,7 @@
 // leads to, built once, instead of a pass over the rules.
 
 #include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/model_window.h"
 #include "tests/fuzz/edit_script.h"
 
 #include <algorithm>
@@ -101,14 +101,16 @@ private:
     void addSpecial(const SpecialRule &rule)
     {
         const auto &a = rule.actions;
-        auto shaped = [&](std::initializer_list<Target> targets) {
-            if (!std::equal(a.begin(), a.end(), targets.begin(), targets.end(),
-                            [](const Action &x, Target t) { return x.target == t; }))
+        // The steps' kinds and fields; their texts are the rule's own.
+        auto shaped = [&](std::initializer_list<Action> steps) {
+            if (!std::equal(a.begin(), a.end(), steps.begin(), steps.end(), [](const Action &x, const Action &step) {
+                    return x.kind == step.kind && (x.kind != ActionKind::WriteField || x.field == step.field);
+                }))
                 fail("a special rule of unexpected shape: \"" + std::string(rule.codes.front()) + "\"");
         };
         switch (rule.kind) {
-        case SpecialKind::Filter: { // the mask over the box, then the rebuke
-            shaped({Target::CodeBox, Target::Title});
+        case RuleKind::Filter: { // the mask over the box, then the rebuke
+            shaped({writeCodeBox({}), writeField(Field::Title, {})});
             Outcome o;
             o.box = std::string(a[0].text);
             o.fields[slot(Field::Title)] = a[1].text;
@@ -116,8 +118,8 @@ private:
                 rewrite(code, o);
             break;
         }
-        case SpecialKind::Guard: { // an empty box and the Info window
-            shaped({Target::CodeBox, Target::InfoWindow});
+        case RuleKind::Guard: { // an empty box and the Info window
+            shaped({writeCodeBox({}), showInfoWindow});
             if (!a[0].text.empty())
                 fail("a guard rule that writes text into the box");
             Outcome o;
@@ -127,18 +129,19 @@ private:
                 rewrite(code, o);
             break;
         }
-        case SpecialKind::Author:
-            shaped({Target::Author});
+        case RuleKind::Author:
+            shaped({writeField(Field::Author, {})});
             for (std::string_view code : rule.codes)
                 merge(code, Field::Author, a[0].text);
             break;
-        case SpecialKind::Guest:
-            shaped({Target::Title, Target::AlbumTitle});
+        case RuleKind::Guest:
+            shaped({writeField(Field::Title, {}), writeField(Field::AlbumTitle, {})});
             for (std::string_view code : rule.codes) {
                 merge(code, Field::Title, a[0].text);
                 merge(code, Field::AlbumTitle, a[1].text);
             }
             break;
+        case RuleKind::Entry: fail("a catalogue entry among the special codes");
         }
     }
 

@@ -3,9 +3,7 @@
 // Every figure is computed from the data; a mismatch names the entries.
 // The 2002 edition's solo catalogue adds one header entry.
 
-#include "catalogue/catalogues.h"
-#include "split.h"
-#include "editions/edition.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QTest>
 
@@ -21,20 +19,22 @@
 #include <vector>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 namespace {
 
 // The 96th solo entry also lists the 34th entry's song, whose code it shares.
 constexpr int sharedCodeMultiTitle = 1;
 
+// A figure not given is 0 or none.
 struct SectionFacts {
     int entries;
     const char *openerUsage; // title|album|time|author of the first entry
     int year;                // 0: recordings outside the albums
-    int multiTitle;
-    int onSeveralAlbums;
-    int creditWrittenEmpty;
-    int withTime;
+    int multiTitle = 0;
+    int onSeveralAlbums = 0;
+    int creditWrittenEmpty = 0;
+    int withTime = 0;
 };
 
 struct Figures {
@@ -43,23 +43,23 @@ struct Figures {
     int entries;
     int codes;
     int distinctCodes;
-    int withTime;
-    int withCredit;
+    int withTime = 0;
+    int withCredit = 0;
     std::map<int, int> codeLengths; // length of the capital code: entries
     std::map<std::string, int> codeForms;
-    int oneLetter;
-    int oneLetterMultiTitle;
-    int beginLonger;      // entries with codes that begin a longer code
-    int beginLongerCodes; // those codes
-    int beginWithAnother; // entries with a code that begins with another entry's code
-    std::vector<std::string> sameTexts;     // each group by its code forms
-    std::vector<std::string> sameButCredit; // likewise
+    int oneLetter = 0;
+    int oneLetterMultiTitle = 0;
+    int beginLonger = 0;      // entries with codes that begin a longer code
+    int beginLongerCodes = 0; // those codes
+    int beginWithAnother = 0; // entries with a code that begins with another entry's code
+    std::vector<std::string> sameTexts = {};     // each group by its code forms
+    std::vector<std::string> sameButCredit = {}; // likewise
     std::map<std::string, int> fieldUsage;
-    int titles;
-    int annotatedTitles;
-    int multiTitle;
-    int onSeveralAlbums;
-    int yearInParentheses;
+    int titles = 0;
+    int annotatedTitles = 0;
+    int multiTitle = 0;
+    int onSeveralAlbums = 0;
+    int yearInParentheses = 0;
     std::vector<SectionFacts> sections;
 };
 
@@ -80,72 +80,112 @@ Figures withNewSoloEntry(Figures f)
     f.codeForms["letters"] += 1;
     f.beginWithAnother += 1; // its code begins with a one-letter code
     f.fieldUsage["empty|value|empty|value"] += 1;
-    f.sections.insert(f.sections.begin() + newSoloSection - 1, {1, "empty|value|empty|value", 1997, 0, 0, 0, 0});
+    f.sections.insert(f.sections.begin() + newSoloSection - 1,
+                      {.entries = 1, .openerUsage = "empty|value|empty|value", .year = 1997});
     return f;
 }
 
 const std::vector<Figures> &firstEditionFigures()
 {
     static const std::vector<Figures> all{
-        {"solo", catalogue::solo, 129, 258, 256, 6, 93,
-         {{1, 16}, {2, 38}, {3, 39}, {4, 15}, {5, 6}, {6, 7}, {8, 4}, {10, 3}, {11, 1}},
-         {{"letters", 118}, {"sign", 2}, {"spaced sign", 2}, {"hyphen", 1}, {"spaced hyphen", 1},
-          {"hyphen and &", 1}, {"subtitle group", 3}, {"number", 1}},
-         16, 8, 25, 50, 86,
-         {"hyphen, hyphen and &, letters", "letters, subtitle group", "letters, subtitle group",
-          "sign, sign, spaced sign"},
-         {"letters, spaced hyphen"},
-         {{"value|value|empty|value", 75},
-          {"value|value|empty|empty", 30},
-          {"value|value|value|value", 6},
-          {"value|alone|empty|value", 6},
-          {"empty|value|empty|empty", 5},
-          {"value|empty|empty|value", 4},
-          {"empty|value|alone|alone", 1},
-          {"value|value|alone|value", 1},
-          {"empty|value|empty|value", 1}},
-         122, 33, 8 + sharedCodeMultiTitle, 7 + sharedCodeMultiTitle, 1,
-         {
-             {8, "empty|value|alone|alone", 1984, 1, 1, 5, 0},
-             {12, "value|value|empty|value", 1987, 1, 1, 0, 0},
-             {12, "value|value|empty|empty", 1990, 1, 1, 12, 0},
-             {18, "value|value|alone|value", 1995, 4, 3, 17, 0},
-             {11, "value|value|empty|value", 1986, 0, 0, 0, 0},
-             {6, "value|value|value|value", 1989, 0, 0, 0, 6},
-             {4, "value|value|empty|value", 1993, 1, 1, 0, 0},
-             {9, "empty|value|empty|empty", 1987, 0, 0, 1, 0},
-             {10, "value|value|empty|value", 1991, 0, 0, 0, 0},
-             {11, "value|value|empty|value", 1996, sharedCodeMultiTitle, sharedCodeMultiTitle, 0, 0},
-             {12, "empty|value|empty|value", 1999, 0, 0, 0, 0},
-             {16, "value|alone|empty|value", 0, 0, 0, 0, 0},
+        {.window = "solo",
+         .catalogue = catalogue::solo,
+         .entries = 129,
+         .codes = 258,
+         .distinctCodes = 256,
+         .withTime = 6,
+         .withCredit = 93,
+         .codeLengths = {{1, 16}, {2, 38}, {3, 39}, {4, 15}, {5, 6}, {6, 7}, {8, 4}, {10, 3}, {11, 1}},
+         .codeForms = {{"letters", 118}, {"sign", 2}, {"spaced sign", 2}, {"hyphen", 1}, {"spaced hyphen", 1},
+                       {"hyphen and &", 1}, {"subtitle group", 3}, {"number", 1}},
+         .oneLetter = 16,
+         .oneLetterMultiTitle = 8,
+         .beginLonger = 25,
+         .beginLongerCodes = 50,
+         .beginWithAnother = 86,
+         .sameTexts = {"hyphen, hyphen and &, letters", "letters, subtitle group", "letters, subtitle group",
+                       "sign, sign, spaced sign"},
+         .sameButCredit = {"letters, spaced hyphen"},
+         .fieldUsage = {{"value|value|empty|value", 75},
+                        {"value|value|empty|empty", 30},
+                        {"value|value|value|value", 6},
+                        {"value|alone|empty|value", 6},
+                        {"empty|value|empty|empty", 5},
+                        {"value|empty|empty|value", 4},
+                        {"empty|value|alone|alone", 1},
+                        {"value|value|alone|value", 1},
+                        {"empty|value|empty|value", 1}},
+         .titles = 122,
+         .annotatedTitles = 33,
+         .multiTitle = 8 + sharedCodeMultiTitle,
+         .onSeveralAlbums = 7 + sharedCodeMultiTitle,
+         .yearInParentheses = 1,
+         .sections = {
+             {.entries = 8, .openerUsage = "empty|value|alone|alone", .year = 1984, .multiTitle = 1,
+              .onSeveralAlbums = 1, .creditWrittenEmpty = 5},
+             {.entries = 12, .openerUsage = "value|value|empty|value", .year = 1987, .multiTitle = 1,
+              .onSeveralAlbums = 1},
+             {.entries = 12, .openerUsage = "value|value|empty|empty", .year = 1990, .multiTitle = 1,
+              .onSeveralAlbums = 1, .creditWrittenEmpty = 12},
+             {.entries = 18, .openerUsage = "value|value|alone|value", .year = 1995, .multiTitle = 4,
+              .onSeveralAlbums = 3, .creditWrittenEmpty = 17},
+             {.entries = 11, .openerUsage = "value|value|empty|value", .year = 1986},
+             {.entries = 6, .openerUsage = "value|value|value|value", .year = 1989, .withTime = 6},
+             {.entries = 4, .openerUsage = "value|value|empty|value", .year = 1993, .multiTitle = 1,
+              .onSeveralAlbums = 1},
+             {.entries = 9, .openerUsage = "empty|value|empty|empty", .year = 1987, .creditWrittenEmpty = 1},
+             {.entries = 10, .openerUsage = "value|value|empty|value", .year = 1991},
+             {.entries = 11, .openerUsage = "value|value|empty|value", .year = 1996,
+              .multiTitle = sharedCodeMultiTitle, .onSeveralAlbums = sharedCodeMultiTitle},
+             {.entries = 12, .openerUsage = "empty|value|empty|value", .year = 1999},
+             {.entries = 16, .openerUsage = "value|alone|empty|value", .year = 0},
          }},
         // The precursor and later-group catalogues are the same in both editions.
-        {"precursor", catalogue::precursor, 9, 18, 18, 5, 6,
-         {{1, 2}, {2, 4}, {3, 2}, {4, 1}},
-         {{"letters", 9}},
-         2, 0, 0, 0, 0, {}, {},
-         {{"value|value|value|value", 5},
-          {"empty|value|empty|alone", 2},
-          {"value|value|empty|value", 1},
-          {"value|value|empty|alone", 1}},
-         7, 1, 0, 0, 0,
-         {
-             {7, "empty|value|empty|alone", 1975, 0, 0, 0, 5},
-             {2, "empty|value|empty|alone", 1977, 0, 0, 0, 0},
+        {.window = "precursor",
+         .catalogue = catalogue::precursor,
+         .entries = 9,
+         .codes = 18,
+         .distinctCodes = 18,
+         .withTime = 5,
+         .withCredit = 6,
+         .codeLengths = {{1, 2}, {2, 4}, {3, 2}, {4, 1}},
+         .codeForms = {{"letters", 9}},
+         .oneLetter = 2,
+         .fieldUsage = {{"value|value|value|value", 5},
+                        {"empty|value|empty|alone", 2},
+                        {"value|value|empty|value", 1},
+                        {"value|value|empty|alone", 1}},
+         .titles = 7,
+         .annotatedTitles = 1,
+         .sections = {
+             {.entries = 7, .openerUsage = "empty|value|empty|alone", .year = 1975, .withTime = 5},
+             {.entries = 2, .openerUsage = "empty|value|empty|alone", .year = 1977},
          }},
-        {"later-group", catalogue::laterGroup, 38, 76, 76, 0, 0,
-         {{1, 5}, {2, 11}, {3, 11}, {4, 4}, {5, 2}, {6, 2}, {7, 1}, {10, 1}, {12, 1}},
-         {{"letters", 35}, {"subtitle group", 3}},
-         5, 1, 7, 14, 14,
-         {"letters, subtitle group"}, {},
-         {{"value|value|alone|alone", 36}, {"empty|value|alone|alone", 2}},
-         36, 7, 1, 1, 0,
-         {
-             {13, "value|value|alone|alone", 1994, 1, 1, 0, 0},
-             {13, "empty|value|alone|alone", 1997, 0, 0, 0, 0},
-             {1, "value|value|alone|alone", 0, 0, 0, 0, 0},
-             {10, "empty|value|alone|alone", 2000, 0, 0, 0, 0},
-             {1, "value|value|alone|alone", 0, 0, 0, 0, 0},
+        {.window = "later-group",
+         .catalogue = catalogue::laterGroup,
+         .entries = 38,
+         .codes = 76,
+         .distinctCodes = 76,
+         .codeLengths = {{1, 5}, {2, 11}, {3, 11}, {4, 4}, {5, 2}, {6, 2}, {7, 1}, {10, 1}, {12, 1}},
+         .codeForms = {{"letters", 35}, {"subtitle group", 3}},
+         .oneLetter = 5,
+         .oneLetterMultiTitle = 1,
+         .beginLonger = 7,
+         .beginLongerCodes = 14,
+         .beginWithAnother = 14,
+         .sameTexts = {"letters, subtitle group"},
+         .fieldUsage = {{"value|value|alone|alone", 36}, {"empty|value|alone|alone", 2}},
+         .titles = 36,
+         .annotatedTitles = 7,
+         .multiTitle = 1,
+         .onSeveralAlbums = 1,
+         .sections = {
+             {.entries = 13, .openerUsage = "value|value|alone|alone", .year = 1994, .multiTitle = 1,
+              .onSeveralAlbums = 1},
+             {.entries = 13, .openerUsage = "empty|value|alone|alone", .year = 1997},
+             {.entries = 1, .openerUsage = "value|value|alone|alone", .year = 0},
+             {.entries = 10, .openerUsage = "empty|value|alone|alone", .year = 2000},
+             {.entries = 1, .openerUsage = "value|value|alone|alone", .year = 0},
          }},
     };
     return all;
@@ -163,84 +203,6 @@ const std::vector<Figures> &figures()
     return all;
 }
 
-struct Row {
-    int number;  // place in the catalogue, from 1
-    int section; // from 1
-    const Entry *entry;
-    std::string_view code() const { return entry->codes.all().front(); }
-};
-
-std::vector<Row> rowsOf(Catalogue catalogue)
-{
-    std::vector<Row> rows;
-    int section = 0;
-    for (const Section &s : catalogue) {
-        ++section;
-        for (const Entry &e : s.entries)
-            rows.push_back({int(rows.size()) + 1, section, &e});
-    }
-    return rows;
-}
-
-template <typename Pred>
-std::vector<Row> where(const std::vector<Row> &rows, Pred pred)
-{
-    std::vector<Row> found;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(found), pred);
-    return found;
-}
-
-std::string label(const Row &r) { return "#" + std::to_string(r.number) + " " + std::string(r.code()); }
-
-std::string labels(const std::vector<Row> &rows)
-{
-    std::string out;
-    for (const Row &r : rows)
-        out += (out.empty() ? "" : ", ") + label(r);
-    return out.empty() ? "none" : out;
-}
-
-QByteArray countMessage(const std::string &what, const std::vector<Row> &found, int expected)
-{
-    return QByteArray::fromStdString(what + ": " + std::to_string(found.size()) + " entries, expected " +
-                                     std::to_string(expected) + ": " + labels(found));
-}
-
-// The entries found must be as many as expected; otherwise they are named.
-#define COMPARE_ENTRIES(found, expected, what)                                                   \
-    do {                                                                                         \
-        const auto &found_ = (found);                                                            \
-        QVERIFY2(int(found_.size()) == (expected), countMessage((what), found_, (expected)));    \
-    } while (false)
-
-QByteArray faultList(const std::vector<std::string> &faults)
-{
-    std::string out;
-    for (const std::string &f : faults)
-        out += "\n  " + f;
-    return QByteArray::fromStdString(out);
-}
-
-#define VERIFY_NO_FAULTS(faults) QVERIFY2((faults).empty(), faultList(faults))
-
-std::string text(const Write &w) { return w ? std::string(*w) : std::string(); }
-bool hasValue(const Write &w) { return w && !w->empty(); }
-
-std::string usage(const Write &w)
-{
-    return !w ? "alone" : w->empty() ? "empty" : "value";
-}
-
-std::string usageOf(const Entry &e)
-{
-    return usage(e.title) + "|" + usage(e.album) + "|" + usage(e.time) + "|" + usage(e.author);
-}
-
-bool isHeader(const Entry &e) { return e.title && e.title->empty(); }
-bool isMultiTitle(const Entry &e) { return hasValue(e.title) && e.title->find(" / ") != std::string_view::npos; }
-int albumCount(const Entry &e) { return hasValue(e.album) ? int(split(*e.album, " / ").size()) : 0; }
-bool onSeveralAlbums(const Entry &e) { return albumCount(e) > 1; }
-
 std::string codeForm(std::string_view code)
 {
     static const std::vector<std::pair<std::regex, std::string>> forms{
@@ -253,96 +215,18 @@ std::string codeForm(std::string_view code)
         {std::regex("[A-Z]+ \\([A-Z]+\\)"), "subtitle group"},
         {std::regex("[A-Z]+ [0-9]{4}"), "number"},
     };
-    const std::string c(code);
     for (const auto &[pattern, name] : forms) {
-        if (std::regex_match(c, pattern))
+        if (matches(code, pattern))
             return name;
     }
     return "other";
 }
 
-// A release-date annotation: " (3rd Mar '84)", "(? Mar '84)", "(?? '84)", two
-// dates joined by " & ", a short note after " - ".
-bool validDate(const std::string &date)
-{
-    static const std::regex unknown("\\?( \\?|\\?) '[0-9]{2}");
-    static const std::regex known("(\\?|([0-9]{1,2})(st|nd|rd|th)) ([A-Za-z?]+) '[0-9]{2}");
-    static const std::set<std::string> months{
-        "?",   "Jan", "Feb", "Mar",  "Apr",  "May",  "Jun",     "Jul",      "Aug",      "Sep",     "Sept",
-        "Oct", "Nov", "Dec", "June", "July", "January", "February", "March", "April", "August",
-        "September", "October", "November", "December"};
-    if (std::regex_match(date, unknown))
-        return true;
-    std::smatch m;
-    if (!std::regex_match(date, m, known) || !months.contains(m[4].str()))
-        return false;
-    if (!m[2].matched)
-        return true;
-    const int day = std::stoi(m[2].str());
-    const std::string suffix = m[3].str();
-    const int last = day % 10;
-    const std::string expected = (day / 10 == 1 || last > 3 || last == 0) ? "th"
-                                 : last == 1                             ? "st"
-                                 : last == 2                             ? "nd"
-                                                                         : "rd";
-    return day >= 1 && day <= 31 && suffix == expected;
-}
-
-// The parenthesised groups of a title that hold a two-digit year.
-std::vector<std::string> annotations(std::string_view title)
-{
-    static const std::regex group("\\(([^()]*'[0-9]{2}[^()]*)\\)");
-    std::vector<std::string> found;
-    const std::string t(title);
-    for (auto it = std::sregex_iterator(t.begin(), t.end(), group); it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1].str());
-    return found;
-}
-
-bool validAnnotation(const std::string &content)
-{
-    std::string dates = content;
-    if (const std::size_t note = content.find(" - "); note != std::string::npos) {
-        if (note + 3 == content.size())
-            return false;
-        dates = content.substr(0, note);
-    }
-    const auto parts = split(dates, " & ");
-    return parts.size() <= 2 && std::ranges::all_of(parts, validDate);
-}
-
-bool printableAscii(std::string_view s)
-{
-    return std::ranges::all_of(s, [](char c) { return c >= 0x20 && c <= 0x7e; });
-}
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
-// The groups of two or more entries that agree in the key, in no set order.
-template <typename Key>
-std::vector<std::vector<Row>> groupsBy(const std::vector<Row> &rows, Key key)
-{
-    std::map<decltype(key(*rows.front().entry)), std::vector<Row>> groups;
-    for (const Row &r : rows)
-        groups[key(*r.entry)].push_back(r);
-    std::vector<std::vector<Row>> found;
-    for (auto &[k, members] : groups) {
-        if (members.size() > 1)
-            found.push_back(members);
-    }
-    return found;
-}
-
-std::string formsOf(const std::vector<Row> &group)
+std::string formsOf(const Entries &group)
 {
     std::vector<std::string> forms;
-    for (const Row &r : group)
-        forms.push_back(codeForm(r.code()));
+    for (const PlacedEntry &r : group)
+        forms.push_back(codeForm(r.capital()));
     std::ranges::sort(forms);
     std::string out;
     for (const std::string &f : forms)
@@ -350,17 +234,15 @@ std::string formsOf(const std::vector<Row> &group)
     return out;
 }
 
-std::string describe(const std::vector<std::vector<Row>> &groups)
+std::string describe(const std::vector<Entries> &groups)
 {
     std::string out;
     for (const auto &g : groups)
-        out += "\n  [" + labels(g) + "]";
+        out += "\n  [" + names(g) + "]";
     return out;
 }
 
 int yearOf(const std::smatch &m) { return std::stoi(m[1].str()); }
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 } // namespace
 
@@ -414,7 +296,7 @@ void TestOtherCatalogues::windows()
 #define FETCH_WINDOW                                                                             \
     QFETCH(int, window);                                                                         \
     const Figures &f = figures()[window];                                                        \
-    const std::vector<Row> rows = rowsOf(f.catalogue())
+    const Entries rows = entriesOf(f.catalogue())
 
 void TestOtherCatalogues::entriesAndCodes()
 {
@@ -423,33 +305,30 @@ void TestOtherCatalogues::entriesAndCodes()
     std::vector<std::string> faults;
     std::set<std::string_view> distinct;
     int codes = 0;
-    for (const Row &r : rows) {
+    for (const PlacedEntry &r : rows) {
         const auto all = r.entry->codes.all();
         codes += int(all.size());
         distinct.insert(all.begin(), all.end());
         // The code in capitals, then the same code in small letters.
         if (all.size() != 2 || lower(all[0]) == all[0] || lower(all[0]) != all[1] ||
             std::ranges::any_of(all[0], [](unsigned char c) { return std::islower(c); }))
-            faults.push_back(label(r) + ": not a capital code and its small-letter form");
+            faults.push_back(r.name() + ": not a capital code and its small-letter form");
     }
-    VERIFY_NO_FAULTS(faults);
+    CHECK_NO_FAULTS(faults);
     QCOMPARE(codes, f.codes);
     QCOMPARE(int(distinct.size()), f.distinctCodes);
-    COMPARE_ENTRIES(where(rows, [](const Row &r) { return hasValue(r.entry->time); }), f.withTime,
-                    "entries with a time");
-    COMPARE_ENTRIES(where(rows, [](const Row &r) { return hasValue(r.entry->author); }), f.withCredit,
-                    "entries with a credit");
+    CHECK_COUNT("entries with a time", select(rows, [](const PlacedEntry &r) { return hasText(r.entry->time); }), f.withTime, rows);
+    CHECK_COUNT("entries with a credit", select(rows, [](const PlacedEntry &r) { return hasText(r.entry->author); }), f.withCredit, rows);
 }
 
 void TestOtherCatalogues::codeLengths()
 {
     FETCH_WINDOW;
     std::map<int, int> expected = f.codeLengths;
-    for (const Row &r : rows)
-        expected.try_emplace(int(r.code().size()), 0);
+    for (const PlacedEntry &r : rows)
+        expected.try_emplace(int(r.capital().size()), 0);
     for (const auto &[length, count] : expected) {
-        COMPARE_ENTRIES(where(rows, [&](const Row &r) { return int(r.code().size()) == length; }), count,
-                        "codes of length " + std::to_string(length));
+        CHECK_COUNT("codes of length " + std::to_string(length), select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), count, rows);
     }
 }
 
@@ -457,84 +336,60 @@ void TestOtherCatalogues::codeForms()
 {
     FETCH_WINDOW;
     std::map<std::string, int> expected = f.codeForms;
-    for (const Row &r : rows)
-        expected.try_emplace(codeForm(r.code()), 0);
+    for (const PlacedEntry &r : rows)
+        expected.try_emplace(codeForm(r.capital()), 0);
     for (const auto &[form, count] : expected)
-        COMPARE_ENTRIES(where(rows, [&](const Row &r) { return codeForm(r.code()) == form; }), count, form);
+        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }), count, rows);
     // Only header entries join initials with a sign; the other signs stand in song codes.
     std::vector<std::string> faults;
-    for (const Row &r : rows) {
-        const std::string form = codeForm(r.code());
-        if (form != "letters" && isHeader(*r.entry) != (form == "sign" || form == "spaced sign"))
-            faults.push_back(label(r) + ": " + form + " in a " + (isHeader(*r.entry) ? "header" : "song") +
+    for (const PlacedEntry &r : rows) {
+        const std::string form = codeForm(r.capital());
+        if (form != "letters" && isHeader(r) != (form == "sign" || form == "spaced sign"))
+            faults.push_back(r.name() + ": " + form + " in a " + (isHeader(r) ? "header" : "song") +
                              " entry");
     }
-    VERIFY_NO_FAULTS(faults);
+    CHECK_NO_FAULTS(faults);
 }
 
 void TestOtherCatalogues::oneLetterCodes()
 {
     FETCH_WINDOW;
-    const auto oneLetter = where(rows, [](const Row &r) { return r.code().size() == 1; });
-    COMPARE_ENTRIES(oneLetter, f.oneLetter, "one-letter codes");
-    COMPARE_ENTRIES(where(oneLetter, [](const Row &r) { return isMultiTitle(*r.entry); }),
-                    f.oneLetterMultiTitle, "one-letter multi-title entries");
+    const auto oneLetter = select(rows, [](const PlacedEntry &r) { return r.capital().size() == 1; });
+    CHECK_COUNT("one-letter codes", oneLetter, f.oneLetter, rows);
+    CHECK_COUNT("one-letter multi-title entries", select(oneLetter, [](const PlacedEntry &r) { return isMultiTitle(r); }), f.oneLetterMultiTitle, rows);
     // The others are songs of one word (in the solo catalogue once with a number).
     static const std::regex oneWord("[A-Z][a-z]+( [0-9]+)?( \\(.*\\))?");
     std::vector<std::string> faults;
-    for (const Row &r : oneLetter) {
-        if (!isMultiTitle(*r.entry) && !std::regex_match(text(r.entry->title), oneWord))
-            faults.push_back(label(r) + ": \"" + text(r.entry->title) + "\" is not a one-word title");
+    for (const PlacedEntry &r : oneLetter) {
+        if (!isMultiTitle(r) && !std::regex_match(std::string(textOf(r.entry->title)), oneWord))
+            faults.push_back(r.name() + ": \"" + std::string(textOf(r.entry->title)) + "\" is not a one-word title");
     }
-    VERIFY_NO_FAULTS(faults);
+    CHECK_NO_FAULTS(faults);
 }
 
 void TestOtherCatalogues::codesThatBeginOthers()
 {
     FETCH_WINDOW;
-    std::set<int> beginLonger, beginWithAnother;
-    int longerCodes = 0;
-    for (const Row &r : rows) {
-        for (std::string_view c : r.entry->codes.all()) {
-            bool begins = false;
-            for (const Row &other : rows) {
-                for (std::string_view d : other.entry->codes.all()) {
-                    if (other.number != r.number && d.size() > c.size() && d.starts_with(c)) {
-                        begins = true;
-                        beginWithAnother.insert(other.number);
-                    }
-                }
-            }
-            if (begins) {
-                ++longerCodes;
-                beginLonger.insert(r.number);
-            }
-        }
-    }
-    auto named = [&](const std::set<int> &numbers) {
-        return where(rows, [&](const Row &r) { return numbers.contains(r.number); });
-    };
-    COMPARE_ENTRIES(named(beginLonger), f.beginLonger, "entries whose codes begin longer codes");
-    QCOMPARE(longerCodes, f.beginLongerCodes);
-    COMPARE_ENTRIES(named(beginWithAnother), f.beginWithAnother,
-                    "entries with a code that begins with another entry's code");
+    const Prefixes prefixes = prefixesOf(rows);
+    CHECK_COUNT("entries whose codes begin longer codes", prefixes.beginLonger, f.beginLonger, rows);
+    QCOMPARE(prefixes.beginLongerCodes, f.beginLongerCodes);
+    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
+                f.beginWithAnother, rows);
 }
 
 void TestOtherCatalogues::entriesWithTheSameTexts()
 {
     FETCH_WINDOW;
-    const auto same = groupsBy(rows, [](const Entry &e) {
-        return std::tuple(e.title, e.album, e.time, e.author);
-    });
+    const auto same = sameTexts(rows);
     std::vector<std::string> forms;
     for (const auto &g : same)
         forms.push_back(formsOf(g));
     std::ranges::sort(forms);
     QVERIFY2(forms == f.sameTexts, ("groups that write the same texts:" + describe(same)).c_str());
 
-    std::vector<std::vector<Row>> creditOnly;
+    std::vector<Entries> creditOnly;
     for (const auto &g : groupsBy(rows, [](const Entry &e) { return std::tuple(e.title, e.album, e.time); })) {
-        if (std::ranges::any_of(g, [&](const Row &r) { return r.entry->author != g.front().entry->author; }))
+        if (std::ranges::any_of(g, [&](const PlacedEntry &r) { return r.entry->author != g.front().entry->author; }))
             creditOnly.push_back(g);
     }
     forms.clear();
@@ -550,19 +405,15 @@ void TestOtherCatalogues::sections()
     QCOMPARE(int(f.catalogue().size()), int(f.sections.size()));
     for (int s = 1; s <= int(f.sections.size()); ++s) {
         const SectionFacts &expected = f.sections[s - 1];
-        const auto section = where(rows, [&](const Row &r) { return r.section == s; });
+        const auto section = select(rows, [&](const PlacedEntry &r) { return r.section == s; });
         const std::string in = "section " + std::to_string(s) + ": ";
-        COMPARE_ENTRIES(section, expected.entries, in + "entries");
+        CHECK_COUNT(in + "entries", section, expected.entries, rows);
         QVERIFY2(usageOf(*section.front().entry) == expected.openerUsage,
-                 (in + "opens with " + label(section.front()) + ", " + usageOf(*section.front().entry)).c_str());
-        COMPARE_ENTRIES(where(section, [](const Row &r) { return isMultiTitle(*r.entry); }), expected.multiTitle,
-                        in + "multi-title entries");
-        COMPARE_ENTRIES(where(section, [](const Row &r) { return onSeveralAlbums(*r.entry); }),
-                        expected.onSeveralAlbums, in + "entries on several albums");
-        COMPARE_ENTRIES(where(section, [](const Row &r) { return r.entry->author == Write(""); }),
-                        expected.creditWrittenEmpty, in + "credits written empty");
-        COMPARE_ENTRIES(where(section, [](const Row &r) { return hasValue(r.entry->time); }), expected.withTime,
-                        in + "entries with a time");
+                 (in + "opens with " + section.front().name() + ", " + usageOf(*section.front().entry)).c_str());
+        CHECK_COUNT(in + "multi-title entries", select(section, [](const PlacedEntry &r) { return isMultiTitle(r); }), expected.multiTitle, rows);
+        CHECK_COUNT(in + "entries on several albums", select(section, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), expected.onSeveralAlbums, rows);
+        CHECK_COUNT(in + "credits written empty", select(section, [](const PlacedEntry &r) { return r.entry->author == Write(""); }), expected.creditWrittenEmpty, rows);
+        CHECK_COUNT(in + "entries with a time", select(section, [](const PlacedEntry &r) { return hasText(r.entry->time); }), expected.withTime, rows);
     }
 }
 
@@ -570,41 +421,38 @@ void TestOtherCatalogues::fieldUsage()
 {
     FETCH_WINDOW;
     std::map<std::string, int> expected = f.fieldUsage;
-    for (const Row &r : rows)
+    for (const PlacedEntry &r : rows)
         expected.try_emplace(usageOf(*r.entry), 0);
     for (const auto &[pattern, count] : expected)
-        COMPARE_ENTRIES(where(rows, [&](const Row &r) { return usageOf(*r.entry) == pattern; }), count, pattern);
+        CHECK_COUNT(pattern, select(rows, [&](const PlacedEntry &r) { return usageOf(*r.entry) == pattern; }), count, rows);
 }
 
 void TestOtherCatalogues::texts()
 {
     FETCH_WINDOW;
-    COMPARE_ENTRIES(where(rows, [](const Row &r) { return hasValue(r.entry->title); }), f.titles, "titles");
-    COMPARE_ENTRIES(where(rows, [](const Row &r) { return !annotations(text(r.entry->title)).empty(); }),
-                    f.annotatedTitles, "titles with a release-date annotation");
-    const auto multi = where(rows, [](const Row &r) { return isMultiTitle(*r.entry); });
-    COMPARE_ENTRIES(multi, f.multiTitle, "multi-title entries");
-    COMPARE_ENTRIES(where(multi, [](const Row &r) { return onSeveralAlbums(*r.entry); }), f.onSeveralAlbums,
-                    "multi-title entries on several albums");
-    COMPARE_ENTRIES(where(rows, [](const Row &r) { return !isMultiTitle(*r.entry) && onSeveralAlbums(*r.entry); }),
-                    0, "single titles on several albums");
+    CHECK_COUNT("titles", select(rows, [](const PlacedEntry &r) { return hasText(r.entry->title); }), f.titles, rows);
+    CHECK_COUNT("titles with a release-date annotation", select(rows, hasReleaseDate), f.annotatedTitles, rows);
+    const auto multi = select(rows, [](const PlacedEntry &r) { return isMultiTitle(r); });
+    CHECK_COUNT("multi-title entries", multi, f.multiTitle, rows);
+    CHECK_COUNT("multi-title entries on several albums", select(multi, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), f.onSeveralAlbums, rows);
+    CHECK_COUNT("single titles on several albums", select(rows, [](const PlacedEntry &r) { return !isMultiTitle(r) && onSeveralAlbums(r); }), 0, rows);
 
     // A multi-title entry pairs its titles with its albums and credits; the
     // one marked with asterisks is checked on its own.
     std::vector<std::string> faults;
-    for (const Row &r : multi) {
+    for (const PlacedEntry &r : multi) {
         const int titles = int(split(*r.entry->title, " / ").size());
         const bool marked = r.entry->title->find('*') != std::string_view::npos;
         if (titles < 2 || titles > 5)
-            faults.push_back(label(r) + ": " + std::to_string(titles) + " titles");
-        if (onSeveralAlbums(*r.entry) && !marked && albumCount(*r.entry) != titles)
-            faults.push_back(label(r) + ": " + std::to_string(albumCount(*r.entry)) + " albums for " +
+            faults.push_back(r.name() + ": " + std::to_string(titles) + " titles");
+        if (onSeveralAlbums(r) && !marked && int(albumsOf(r).size()) != titles)
+            faults.push_back(r.name() + ": " + std::to_string(int(albumsOf(r).size())) + " albums for " +
                              std::to_string(titles) + " titles");
-        const std::string credit = text(r.entry->author);
+        const std::string credit = std::string(textOf(r.entry->author));
         if (credit.find(" / ") != std::string::npos && int(split(credit, " / ").size()) != titles)
-            faults.push_back(label(r) + ": credits \"" + credit + "\" do not pair with the titles");
+            faults.push_back(r.name() + ": credits \"" + credit + "\" do not pair with the titles");
     }
-    VERIFY_NO_FAULTS(faults);
+    CHECK_NO_FAULTS(faults);
 }
 
 void TestOtherCatalogues::albumYears()
@@ -615,15 +463,15 @@ void TestOtherCatalogues::albumYears()
     static const std::regex dashDate(".+ - [0-9]{1,2} [A-Z][a-z]{2} '([0-9]{2})");
     static const std::regex anyYear(".*[0-9]{4}.*");
     std::vector<std::string> faults;
-    std::vector<Row> inParentheses, dated;
-    for (const Row &r : rows) {
+    Entries inParentheses, dated;
+    for (const PlacedEntry &r : rows) {
         const int year = f.sections[r.section - 1].year;
-        const std::string album = text(r.entry->album);
+        const std::string album = std::string(textOf(r.entry->album));
         std::smatch m;
         if (year == 0) {
             if (std::regex_match(album, anyYear))
-                faults.push_back(label(r) + ": \"" + album + "\" outside the albums carries a year");
-        } else if (onSeveralAlbums(*r.entry)) {
+                faults.push_back(r.name() + ": \"" + album + "\" outside the albums carries a year");
+        } else if (onSeveralAlbums(r)) {
             continue;
         } else if (std::regex_match(album, m, dashYear) && yearOf(m) == year) {
             continue;
@@ -632,14 +480,13 @@ void TestOtherCatalogues::albumYears()
         } else if (std::regex_match(album, m, dashDate) && yearOf(m) == year % 100) {
             dated.push_back(r);
         } else {
-            faults.push_back(label(r) + ": \"" + album + "\" does not end in the year " + std::to_string(year));
+            faults.push_back(r.name() + ": \"" + album + "\" does not end in the year " + std::to_string(year));
         }
     }
-    VERIFY_NO_FAULTS(faults);
-    COMPARE_ENTRIES(inParentheses, f.yearInParentheses, "albums with the year in parentheses");
+    CHECK_NO_FAULTS(faults);
+    CHECK_COUNT("albums with the year in parentheses", inParentheses, f.yearInParentheses, rows);
     // Only the 2002 edition's new solo entry gives a release date in place of the year.
-    COMPARE_ENTRIES(dated, edition2002 && f.catalogue == catalogue::solo ? 1 : 0,
-                    "albums with a release date in place of the year");
+    CHECK_COUNT("albums with a release date in place of the year", dated, edition2002 && f.catalogue == catalogue::solo ? 1 : 0, rows);
 }
 
 void TestOtherCatalogues::lengthsAndFormats()
@@ -648,51 +495,42 @@ void TestOtherCatalogues::lengthsAndFormats()
     Q_UNUSED(f);
     static const std::regex time("([0-9]\\.[0-5][0-9]|\\?)( / ([0-9]\\.[0-5][0-9]|\\?))*");
     static const std::regex writer(" *([A-Z][a-z]+|[A-Z]{2}) *");
-    std::vector<std::string> faults;
-    auto fault = [&](const Row &r, const std::string &what) { faults.push_back(label(r) + ": " + what); };
-    for (const Row &r : rows) {
+    std::vector<std::string> faults = lengthFaults(rows, 8);
+    auto fault = [&](const PlacedEntry &r, const std::string &what) { faults.push_back(r.name() + ": " + what); };
+    for (const PlacedEntry &r : rows) {
         const Entry &e = *r.entry;
-        for (std::string_view c : e.codes.all()) {
-            if (c.empty() || c.size() > 12 || !printableAscii(c))
-                fault(r, "code \"" + std::string(c) + "\"");
-        }
-        const std::array<std::pair<const Write *, std::size_t>, 4> limits{
-            {{&e.title, 65}, {&e.album, 56}, {&e.time, 8}, {&e.author, 23}}};
-        for (const auto &[w, limit] : limits) {
-            if (w->has_value() && ((*w)->size() > limit || !printableAscii(**w)))
-                fault(r, "\"" + text(*w) + "\" longer than " + std::to_string(limit) + " or not printable");
-        }
-        if (hasValue(e.title)) {
-            for (const std::string &title : split(*e.title, " / ")) {
+        if (hasText(e.title)) {
+            for (std::string_view title : titlesOf(r)) {
                 if (title.empty() || title.front() == ' ' || title.back() == ' ')
-                    fault(r, "title \"" + title + "\" is empty or padded");
+                    fault(r, "title \"" + std::string(title) + "\" is empty or padded");
             }
-            for (const std::string &a : annotations(*e.title)) {
-                if (!validAnnotation(a))
-                    fault(r, "annotation \"(" + a + ")\"");
+            for (std::string_view title : titlesOf(r)) {
+                const std::string_view annotation = splitAnnotation(title).annotation;
+                if (!annotation.empty() && !validAnnotation(annotation))
+                    fault(r, "annotation \"(" + std::string(annotation) + ")\"");
             }
         }
-        if (hasValue(e.time) && !std::regex_match(text(e.time), time))
-            fault(r, "time \"" + text(e.time) + "\"");
-        if (hasValue(e.author)) {
-            for (const std::string &name : split(*e.author, "/")) {
-                if (!std::regex_match(name, writer))
-                    fault(r, "credit \"" + text(e.author) + "\"");
+        if (hasText(e.time) && !std::regex_match(std::string(textOf(e.time)), time))
+            fault(r, "time \"" + std::string(textOf(e.time)) + "\"");
+        if (hasText(e.author)) {
+            for (std::string_view name : split(*e.author, "/")) {
+                if (!matches(name, writer))
+                    fault(r, "credit \"" + std::string(textOf(e.author)) + "\"");
             }
         }
     }
-    VERIFY_NO_FAULTS(faults);
+    CHECK_NO_FAULTS(faults);
 }
 
 void TestOtherCatalogues::soloSharedCodeListsBothSongs()
 {
     // The one code that stands in two entries: the later entry, whose texts
     // win, lists both songs with their albums in title order.
-    const auto rows = rowsOf(catalogue::solo());
-    std::map<std::string_view, std::vector<Row>> byCode;
-    for (const Row &r : rows)
-        byCode[r.code()].push_back(r);
-    std::vector<std::vector<Row>> shared;
+    const auto rows = entriesOf(catalogue::solo());
+    std::map<std::string_view, Entries> byCode;
+    for (const PlacedEntry &r : rows)
+        byCode[r.capital()].push_back(r);
+    std::vector<Entries> shared;
     for (const auto &[code, entries] : byCode) {
         if (entries.size() > 1)
             shared.push_back(entries);
@@ -703,19 +541,19 @@ void TestOtherCatalogues::soloSharedCodeListsBothSongs()
     const Entry &later = *shared[0][1].entry;
     QCOMPARE(shared[0][0].number, 34);
     QCOMPARE(shared[0][1].number, edition2002 ? 97 : 96); // after the 2002 edition's 51st
-    QVERIFY(hasValue(earlier.title) && !isMultiTitle(earlier));
+    QVERIFY(hasText(earlier.title) && !isMultiTitle(shared[0][0]));
     QVERIFY(later.title && later.album && later.time && later.author); // hides all of the earlier entry
 
     const auto titles = split(*later.title, " / ");
     const auto albums = split(*later.album, " / ");
     QCOMPARE(int(titles.size()), 2);
-    QCOMPARE(qs(titles[0]), qs(*earlier.title));
+    QCOMPARE(toQString(titles[0]), toQString(*earlier.title));
     QCOMPARE(int(albums.size()), 2);
     // "Wire Orchard - 1995" becomes "Wire Orchard (1995)".
     std::string earlierAlbum(*earlier.album);
     earlierAlbum.replace(earlierAlbum.rfind(" - "), 3, " (");
-    QCOMPARE(qs(albums[0]), qs(earlierAlbum + ")"));
-    QCOMPARE(int(split(text(later.author), " / ").size()), 2);
+    QCOMPARE(toQString(albums[0]), toQString(earlierAlbum + ")"));
+    QCOMPARE(int(split(std::string(textOf(later.author)), " / ").size()), 2);
 }
 
 // The 2002 edition's header entry: a section of its own, its album dated to
@@ -724,8 +562,8 @@ void TestOtherCatalogues::soloNewHeaderEntry()
 {
     if (!edition2002)
         QSKIP("the first edition's solo catalogue has 129 entries");
-    const auto rows = rowsOf(catalogue::solo());
-    const Row &added = rows[newSoloEntry - 1];
+    const auto rows = entriesOf(catalogue::solo());
+    const PlacedEntry &added = rows[newSoloEntry - 1];
     QCOMPARE(added.section, newSoloSection);
     QCOMPARE(rows[newSoloEntry - 2].section, newSoloSection - 1);
     QCOMPARE(rows[newSoloEntry].section, newSoloSection + 1);
@@ -733,80 +571,70 @@ void TestOtherCatalogues::soloNewHeaderEntry()
     const auto codes = added.entry->codes.all();
     QCOMPARE(int(codes.size()), 2);
     QVERIFY2(codeForm(codes[0]) == "letters" && codes[0].size() == 5 && codes[1] == lower(codes[0]),
-             label(added).c_str());
+             added.name().c_str());
     static const std::regex albumWithDate(
         "(.+) - [1-9][0-9]? (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) '[0-9]{2}");
     static const std::regex twoSurnames("[A-Z][a-z]+ / [A-Z][a-z]+");
     std::smatch album;
-    const std::string albumText = text(added.entry->album);
+    const std::string albumText = std::string(textOf(added.entry->album));
     QVERIFY2(std::regex_match(albumText, album, albumWithDate), albumText.c_str());
     QCOMPARE(added.entry->title, Write(""));
     QCOMPARE(added.entry->time, Write(""));
-    QVERIFY2(std::regex_match(text(added.entry->author), twoSurnames), text(added.entry->author).c_str());
+    QVERIFY2(std::regex_match(std::string(textOf(added.entry->author)), twoSurnames), std::string(textOf(added.entry->author)).c_str());
     // Its code is the initials of the album title.
     std::string initials;
-    for (const std::string &word : split(album[1].str(), " "))
+    const std::string albumTitle = album[1].str();
+    for (std::string_view word : split(albumTitle, " "))
         initials += word.front();
-    QCOMPARE(qs(codes[0]), qs(initials));
-
-    // Typed letter by letter it shows a one-letter code's entry first, and no
-    // code runs on past it.
-    std::set<std::string_view> allCodes;
-    for (const Row &r : rows)
-        allCodes.insert(r.entry->codes.all().begin(), r.entry->codes.all().end());
-    for (std::string_view code : codes) {
-        QVERIFY2(allCodes.contains(code.substr(0, 1)), std::string(code).c_str());
-        for (std::string_view other : allCodes)
-            QVERIFY2(other.size() <= code.size() || !other.starts_with(code), std::string(other).c_str());
-    }
+    QCOMPARE(toQString(codes[0]), toQString(initials));
 }
 
 void TestOtherCatalogues::soloFirstSection()
 {
     // The first record under its two names: five header entries, the second
     // name's under four code forms, with "&" and "+", spaced and run together.
-    const auto rows = where(rowsOf(catalogue::solo()), [](const Row &r) { return r.section == 1; });
-    const std::vector<Row> firstFive(rows.begin(), rows.begin() + 5);
-    QCOMPARE(qs(labels(where(rows, [](const Row &r) { return isHeader(*r.entry); }))), qs(labels(firstFive)));
-    QCOMPARE(qs(usageOf(*rows[0].entry)), "empty|value|alone|alone");
+    const auto rows = select(entriesOf(catalogue::solo()), [](const PlacedEntry &r) { return r.section == 1; });
+    const Entries firstFive(rows.begin(), rows.begin() + 5);
+    QCOMPARE(toQString(names(select(rows, [](const PlacedEntry &r) { return isHeader(r); }))), toQString(names(firstFive)));
+    QCOMPARE(toQString(usageOf(*rows[0].entry)), "empty|value|alone|alone");
     std::multiset<std::string> forms;
     std::set<std::string_view> secondNameAlbums;
-    for (const Row &r : std::vector<Row>(rows.begin() + 1, rows.begin() + 5)) {
-        QCOMPARE(qs(usageOf(*r.entry)), "empty|value|empty|empty");
-        const bool plus = r.code().find('+') != std::string_view::npos;
-        forms.insert(codeForm(r.code()) + (plus ? " +" : " &"));
+    for (const PlacedEntry &r : Entries(rows.begin() + 1, rows.begin() + 5)) {
+        QCOMPARE(toQString(usageOf(*r.entry)), "empty|value|empty|empty");
+        const bool plus = r.capital().find('+') != std::string_view::npos;
+        forms.insert(codeForm(r.capital()) + (plus ? " +" : " &"));
         secondNameAlbums.insert(*r.entry->album);
     }
     QCOMPARE(forms, (std::multiset<std::string>{"sign &", "sign +", "spaced sign &", "spaced sign +"}));
     QCOMPARE(int(secondNameAlbums.size()), 2); // one of the four writes "+" for "&"
 
     std::set<std::string_view> albumForms;
-    for (const Row &r : rows) {
-        if (!isMultiTitle(*r.entry))
+    for (const PlacedEntry &r : rows) {
+        if (!isMultiTitle(r))
             albumForms.insert(*r.entry->album);
     }
     QCOMPARE(int(albumForms.size()), 4);
-    const auto multi = where(rows, [](const Row &r) { return isMultiTitle(*r.entry); });
+    const auto multi = select(rows, [](const PlacedEntry &r) { return isMultiTitle(r); });
     QCOMPARE(int(multi.size()), 1);
-    QCOMPARE(albumCount(*multi[0].entry), 4);
+    QCOMPARE(int(albumsOf(multi[0]).size()), 4);
 }
 
 void TestOtherCatalogues::soloMarkedMultiTitle()
 {
     // Five titles on three albums: one title and one album carry a leading
     // asterisk that pairs them.
-    const auto rows = rowsOf(catalogue::solo());
-    const auto marked = where(rows, [](const Row &r) {
-        return (text(r.entry->title) + text(r.entry->album)).find('*') != std::string::npos;
+    const auto rows = entriesOf(catalogue::solo());
+    const auto marked = select(rows, [](const PlacedEntry &r) {
+        return (std::string(textOf(r.entry->title)) + std::string(textOf(r.entry->album))).find('*') != std::string::npos;
     });
     QCOMPARE(int(marked.size()), 1);
-    QVERIFY2(isMultiTitle(*marked[0].entry), label(marked[0]).c_str());
+    QVERIFY2(isMultiTitle(marked[0]), marked[0].name().c_str());
     const auto titles = split(*marked[0].entry->title, " / ");
     const auto albums = split(*marked[0].entry->album, " / ");
     QCOMPARE(int(titles.size()), 5);
     QCOMPARE(int(albums.size()), 3);
-    auto starred = [](const std::vector<std::string> &parts) {
-        return std::ranges::count_if(parts, [](const std::string &p) { return p.starts_with('*'); });
+    auto starred = [](const std::vector<std::string_view> &parts) {
+        return std::ranges::count_if(parts, [](std::string_view p) { return p.starts_with('*'); });
     };
     QCOMPARE(starred(titles), 1);
     QCOMPARE(starred(albums), 1);
@@ -815,50 +643,46 @@ void TestOtherCatalogues::soloMarkedMultiTitle()
 void TestOtherCatalogues::soloRecordingsOutsideTheAlbums()
 {
     // Album left alone, a note on where the recording was issued, or written empty.
-    const auto rows = rowsOf(catalogue::solo());
-    const auto outside = where(rows, [&](const Row &r) { return r.section == rows.back().section; });
-    COMPARE_ENTRIES(where(outside, [](const Row &r) { return !r.entry->album; }), 6, "albums left alone");
-    const auto notes = where(outside, [](const Row &r) { return hasValue(r.entry->album); });
-    COMPARE_ENTRIES(notes, 6, "notes");
-    COMPARE_ENTRIES(where(notes, [](const Row &r) { return r.entry->album->starts_with(' '); }), 1,
-                    "notes beginning with a space");
-    COMPARE_ENTRIES(where(outside, [](const Row &r) { return r.entry->album == Write(""); }), 4,
-                    "albums written empty");
+    const auto rows = entriesOf(catalogue::solo());
+    const auto outside = select(rows, [&](const PlacedEntry &r) { return r.section == rows.back().section; });
+    CHECK_COUNT("albums left alone", select(outside, [](const PlacedEntry &r) { return !r.entry->album; }), 6, rows);
+    const auto notes = select(outside, [](const PlacedEntry &r) { return hasText(r.entry->album); });
+    CHECK_COUNT("notes", notes, 6, rows);
+    CHECK_COUNT("notes beginning with a space", select(notes, [](const PlacedEntry &r) { return r.entry->album->starts_with(' '); }), 1, rows);
+    CHECK_COUNT("albums written empty", select(outside, [](const PlacedEntry &r) { return r.entry->album == Write(""); }), 4, rows);
 }
 
 void TestOtherCatalogues::precursorAnnotation()
 {
-    const auto annotated = where(rowsOf(catalogue::precursor()),
-                                 [](const Row &r) { return !annotations(text(r.entry->title)).empty(); });
+    const auto annotated = select(entriesOf(catalogue::precursor()), hasReleaseDate);
     QCOMPARE(int(annotated.size()), 1);
-    QVERIFY2(annotations(*annotated[0].entry->title)[0].starts_with("? "), "the day is given");
+    QVERIFY(!isMultiTitle(annotated[0]));
+    QVERIFY2(splitAnnotation(textOf(annotated[0].entry->title)).annotation.starts_with("? "), "the day is given");
 }
 
 void TestOtherCatalogues::laterGroupFirstSectionAndSingles()
 {
-    const auto rows = rowsOf(catalogue::laterGroup());
-    const auto first = where(rows, [](const Row &r) { return r.section == 1; });
+    const auto rows = entriesOf(catalogue::laterGroup());
+    const auto first = select(rows, [](const PlacedEntry &r) { return r.section == 1; });
     // It opens with the title song; the bonus tracks name the edition before the year.
-    const std::string albumTitle = text(first.front().entry->title);
-    QCOMPARE(qs(text(first.front().entry->album)), qs(albumTitle + " - 1994"));
-    COMPARE_ENTRIES(where(first, [&](const Row &r) { return text(r.entry->album) == albumTitle + " - 1994"; }), 10,
-                    "plain album texts");
-    COMPARE_ENTRIES(where(first,
-                          [&](const Row &r) {
-                              const std::string album = text(r.entry->album);
+    const std::string albumTitle = std::string(textOf(first.front().entry->title));
+    QCOMPARE(toQString(std::string(textOf(first.front().entry->album))), toQString(albumTitle + " - 1994"));
+    CHECK_COUNT("plain album texts", select(first, [&](const PlacedEntry &r) { return std::string(textOf(r.entry->album)) == albumTitle + " - 1994"; }), 10, rows);
+    CHECK_COUNT("album texts with an edition note", select(first,
+                          [&](const PlacedEntry &r) {
+                              const std::string album = std::string(textOf(r.entry->album));
                               return album.starts_with(albumTitle + " (") && album.ends_with(") - 1994");
-                          }),
-                    2, "album texts with an edition note");
+                          }), 2, rows);
     // The multi-title entry: the album, then a note and a second album with its year.
     static const std::regex noteAndSecondAlbum(".+ \\(1994\\) / [a-z][^/]+ \\([0-9]{4}\\)");
-    const auto multi = where(first, [](const Row &r) { return isMultiTitle(*r.entry); });
+    const auto multi = select(first, [](const PlacedEntry &r) { return isMultiTitle(r); });
     QCOMPARE(int(multi.size()), 1);
-    QVERIFY2(std::regex_match(text(multi[0].entry->album), noteAndSecondAlbum), multi[0].entry->album->data());
+    QVERIFY2(std::regex_match(std::string(textOf(multi[0].entry->album)), noteAndSecondAlbum), multi[0].entry->album->data());
 
     for (int single : {3, 5}) {
-        const auto section = where(rows, [&](const Row &r) { return r.section == single; });
+        const auto section = select(rows, [&](const PlacedEntry &r) { return r.section == single; });
         QCOMPARE(int(section.size()), 1);
-        QVERIFY2(hasValue(section[0].entry->album) && !isHeader(*section[0].entry), label(section[0]).c_str());
+        QVERIFY2(hasText(section[0].entry->album) && !isHeader(section[0]), section[0].name().c_str());
     }
 }
 

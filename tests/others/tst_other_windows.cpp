@@ -1,13 +1,11 @@
-// The solo, precursor, later-group and collaborations windows on the model
-// window: every catalogue code, the special codes ahead of the catalogues,
-// and the placeholder. The 2002 edition's solo window has no special codes
+// The catalogue windows on the model window: every catalogue code pasted in
+// every window, the special codes ahead of the catalogues (the band window's
+// guard list in the band window's own suite) and the collaborations window's
+// placeholder. The 2002 edition's band and solo windows have no special codes
 // and the edition no collaborations window.
 
-#include "catalogue/catalogues.h"
-#include "split.h"
-#include "catalogue/tables.h"
-#include "lookup/model_window.h"
 #include "lookup/table_walk.h"
+#include "tests/support/catalogue_checks.h"
 
 #include <QTest>
 
@@ -17,48 +15,25 @@
 #include <vector>
 
 using namespace vornix;
+using namespace vornix::checks;
 
 Q_DECLARE_METATYPE(vornix::FormId)
 
 namespace {
 
-constexpr std::array<FormId, 3> catalogueWindows{FormId::Form5, FormId::Form6, FormId::Form9};
+// The windows with a catalogue.
+constexpr std::array<FormId, 4> catalogueWindows{FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9};
 
-using Fields = std::array<std::string, 4>;
-
-Fields fieldsOf(const ModelWindow &w)
-{
-    return {w.field(Field::Title), w.field(Field::AlbumTitle), w.field(Field::Time), w.field(Field::Author)};
-}
-
-QString show(const Fields &f)
-{
-    return QString::fromStdString("[" + f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3] + "]");
-}
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// Each code of a window's catalogue with the entries that carry it, in catalogue order.
-std::map<std::string_view, std::vector<const Entry *>> entriesByCode(FormId form)
-{
-    std::map<std::string_view, std::vector<const Entry *>> byCode;
-    for (const Section &s : lookupTable(form).catalogue) {
-        for (const Entry &e : s.entries) {
-            for (std::string_view c : e.codes.all())
-                byCode[c].push_back(&e);
-        }
-    }
-    return byCode;
-}
+const QStringList nothing{"", "", "", ""};
 
 // What a code shows: each field as the last of its entries that writes it left it.
-Fields expectedFields(const std::vector<const Entry *> &entries)
+QStringList expectedFields(const std::vector<const Entry *> &entries)
 {
-    Fields fields;
+    QStringList fields = nothing;
     for (const Entry *e : entries) {
         for (Field f : allFields) {
             if (const Write &w = e->write(f))
-                fields[int(f)] = std::string(*w);
+                fields[int(f)] = toQString(*w);
         }
     }
     return fields;
@@ -92,15 +67,6 @@ constexpr FilterWord filterRows[] = {
 
 constexpr std::string_view placeholder = "Not implemented yet";
 
-// The solo window's guest entry; the 2002 edition has none.
-const SpecialRule &guestEntry()
-{
-    for (const SpecialRule &rule : lookupTable(FormId::Form5).specials)
-        if (rule.kind == SpecialKind::Guest)
-            return rule;
-    qFatal("the solo window has no guest entry");
-}
-
 } // namespace
 
 class TestOtherWindows : public QObject {
@@ -125,8 +91,8 @@ void TestOtherWindows::everyCodeShowsItsEntry_data()
     QTest::addColumn<FormId>("form");
     QTest::addColumn<QString>("code");
     for (FormId form : catalogueWindows) {
-        for (const auto &[code, entries] : entriesByCode(form))
-            QTest::newRow(windowRow(form, code).c_str()) << form << qs(code);
+        for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
+            QTest::newRow(windowRow(form, code).c_str()) << form << toQString(code);
     }
 }
 
@@ -134,29 +100,28 @@ void TestOtherWindows::everyCodeShowsItsEntry()
 {
     QFETCH(FormId, form);
     QFETCH(QString, code);
-    const std::vector<const Entry *> entries = entriesByCode(form).at(code.toStdString());
+    const std::vector<const Entry *> entries = entriesByCode(lookupTable(form).catalogue).at(code.toStdString());
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(qs(w.code()), code);
-    QCOMPARE(show(fieldsOf(w)), show(expectedFields(entries)));
+    QCOMPARE(toQString(w.code()), code);
+    QCOMPARE(fieldsOf(w), expectedFields(entries));
     QCOMPARE(w.infoShows(), 0);
     // No song is lost under a shared code: every title of every entry that
     // carries the code is among the titles shown.
     const auto shown = split(w.field(Field::Title), " / ");
     for (const Entry *e : entries) {
-        for (const std::string &title : split(e->title.value_or(""), " / ")) {
+        for (std::string_view title : split(textOf(e->title), " / ")) {
             if (!title.empty())
-                QVERIFY2(std::ranges::find(shown, title) != shown.end(), title.c_str());
+                QVERIFY2(std::ranges::find(shown, title) != shown.end(), std::string(title).c_str());
         }
     }
 }
 
 void TestOtherWindows::sameCodeInTwoWindows()
 {
-    constexpr std::array<FormId, 4> withCatalogue{FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9};
     std::map<std::string_view, int> windowsWithCode;
-    for (FormId form : withCatalogue) {
-        for (const auto &[code, entries] : entriesByCode(form))
+    for (FormId form : catalogueWindows) {
+        for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
             ++windowsWithCode[code];
     }
     int shared = 0;
@@ -164,19 +129,19 @@ void TestOtherWindows::sameCodeInTwoWindows()
         if (windows < 2)
             continue;
         ++shared;
-        std::vector<Fields> shown;
-        for (FormId form : withCatalogue) {
-            const auto byCode = entriesByCode(form);
+        QList<QStringList> shown;
+        for (FormId form : catalogueWindows) {
+            const auto byCode = entriesByCode(lookupTable(form).catalogue);
             const auto own = byCode.find(code);
             if (own == byCode.end())
                 continue;
             ModelWindow w(lookupTable(form));
             w.paste(code);
             const std::string at = windowRow(form, code);
-            QVERIFY2(show(fieldsOf(w)) == show(expectedFields(own->second)), at.c_str());
+            QVERIFY2(fieldsOf(w) == expectedFields(own->second), at.c_str());
             // Unrelated entries: no two windows show the same texts.
-            QVERIFY2(std::ranges::find(shown, fieldsOf(w)) == shown.end(), at.c_str());
-            shown.push_back(fieldsOf(w));
+            QVERIFY2(!shown.contains(fieldsOf(w)), at.c_str());
+            shown << fieldsOf(w);
         }
     }
     QVERIFY2(shared > 0, "no code stands in two catalogues");
@@ -187,22 +152,22 @@ void TestOtherWindows::guestEntryInSoloWindow_data()
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
     QTest::addColumn<QString>("code");
-    for (std::string_view c : guestEntry().codes)
-        QTest::newRow(std::string(c).c_str()) << qs(c);
+    for (std::string_view c : specialCodes(FormId::Form5, RuleKind::Guest))
+        QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
 void TestOtherWindows::guestEntryInSoloWindow()
 {
     QFETCH(QString, code);
-    const auto actions = guestEntry().actions;
+    const auto actions = specialRule(FormId::Form5, RuleKind::Guest)->actions;
     QCOMPARE(actions.size(), std::size_t(2));
     const std::string title(actions[0].text), album(actions[1].text);
     QVERIFY(!title.empty() && !album.empty());
     ModelWindow w(lookupTable(FormId::Form5));
     w.moveFocusAway();
     w.paste(code.toStdString());
-    QCOMPARE(qs(w.code()), code);
-    QCOMPARE(show(fieldsOf(w)), show({title, album, "", ""}));
+    QCOMPARE(toQString(w.code()), code);
+    QCOMPARE(fieldsOf(w), (QStringList{toQString(title), toQString(album), "", ""}));
     QVERIFY(w.codeFocused());
 }
 
@@ -216,7 +181,7 @@ void TestOtherWindows::authorCode_data()
         for (const char *code : {"AUTHOR", "author"}) {
             const bool precursor = form == FormId::Form6;
             QTest::newRow(windowRow(form, code).c_str())
-                << form << QString(code) << (form == FormId::Form7 ? qs(placeholder) : QString(code))
+                << form << QString(code) << (form == FormId::Form7 ? toQString(placeholder) : QString(code))
                 << QString(precursor ? "Pelvard :-)" : "");
         }
     }
@@ -230,8 +195,8 @@ void TestOtherWindows::authorCode()
     QFETCH(QString, author);
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(qs(w.code()), codeAfter);
-    QCOMPARE(show(fieldsOf(w)), show({"", "", "", author.toStdString()}));
+    QCOMPARE(toQString(w.code()), codeAfter);
+    QCOMPARE(fieldsOf(w), (QStringList{"", "", "", author}));
     QCOMPARE(w.infoShows(), 0);
 }
 
@@ -241,10 +206,14 @@ void TestOtherWindows::filterWords_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("rebuke");
+    // The band window knows the first filter word alone, and none in the 2002
+    // edition; nor does the 2002 edition's solo window. A word the window does
+    // not know stays in the box and shows nothing.
     for (FormId form : catalogueWindows) {
-        // The 2002 edition's solo window knows no filter word: the code stays and shows nothing.
-        const bool filters = !(edition2002 && form == FormId::Form5);
         for (const FilterWord &row : filterRows) {
+            const bool filters = form == FormId::Form1   ? !edition2002 && &row == &filterRows[0]
+                                 : form == FormId::Form5 ? !edition2002
+                                                         : true;
             for (const char *code : {row.upper, row.lower})
                 QTest::newRow(windowRow(form, code).c_str())
                     << form << QString(code) << QString(filters ? row.mask : code)
@@ -262,15 +231,15 @@ void TestOtherWindows::filterWords()
     QFETCH(QString, rebuke);
     ModelWindow w(lookupTable(form));
     w.type(code.toStdString());
-    QCOMPARE(qs(w.code()), mask);
-    QCOMPARE(show(fieldsOf(w)), show({rebuke.toStdString(), "", "", ""}));
+    QCOMPARE(toQString(w.code()), mask);
+    QCOMPARE(fieldsOf(w), (QStringList{rebuke, "", "", ""}));
     QCOMPARE(w.deepestNesting(), mask == code ? 0 : 1);
 }
 
 void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
 {
     // Typed letter by letter, every text on the way to every code as well.
-    for (const auto &[code, entries] : entriesByCode(FormId::Form9)) {
+    for (const auto &[code, entries] : entriesByCode(lookupTable(FormId::Form9).catalogue)) {
         ModelWindow w(lookupTable(FormId::Form9));
         for (char c : code) {
             w.type(std::string_view(&c, 1));
@@ -292,7 +261,7 @@ void TestOtherWindows::collaborationsAnswersEveryText()
         for (const RuleView &rule : flatten(lookupTable(form))) {
             texts.insert(texts.end(), rule.codes.begin(), rule.codes.end());
             for (const Action &a : rule.actions) {
-                if (a.target == Target::CodeBox)
+                if (a.kind == ActionKind::WriteCodeBox)
                     texts.emplace_back(a.text);
             }
         }
@@ -302,12 +271,12 @@ void TestOtherWindows::collaborationsAnswersEveryText()
         ModelWindow pasted(lookupTable(FormId::Form7));
         pasted.paste(text);
         QVERIFY2(pasted.code() == expected, text.c_str());
-        QVERIFY2(show(fieldsOf(pasted)) == show({}), text.c_str());
+        QVERIFY2(fieldsOf(pasted) == nothing, text.c_str());
 
         ModelWindow typed(lookupTable(FormId::Form7));
         typed.type(text);
         QVERIFY2(typed.code() == expected, text.c_str());
-        QVERIFY2(show(fieldsOf(typed)) == show({}) && typed.infoShows() == 0, text.c_str());
+        QVERIFY2(fieldsOf(typed) == nothing && typed.infoShows() == 0, text.c_str());
     }
 }
 

@@ -32,16 +32,13 @@ std::string quoted(std::string_view text)
     return out + "\"";
 }
 
-std::string_view targetName(vornix::Target t)
+std::string_view targetName(const vornix::Action &a)
 {
-    using vornix::Target;
-    switch (t) {
-    case Target::CodeBox: return "txtCode";
-    case Target::InfoWindow: return vornix::formName(vornix::FormId::Form4);
-    case Target::Title: return vornix::fieldName(vornix::Field::Title);
-    case Target::AlbumTitle: return vornix::fieldName(vornix::Field::AlbumTitle);
-    case Target::Time: return vornix::fieldName(vornix::Field::Time);
-    case Target::Author: return vornix::fieldName(vornix::Field::Author);
+    using vornix::ActionKind;
+    switch (a.kind) {
+    case ActionKind::WriteField: return vornix::fieldName(a.field);
+    case ActionKind::WriteCodeBox: return "txtCode";
+    case ActionKind::ShowInfoWindow: return vornix::formName(vornix::FormId::Form4);
     }
     return {};
 }
@@ -69,8 +66,8 @@ int main()
             for (std::size_t i = 0; i < rule.actions.size(); ++i) {
                 const Action &a = rule.actions[i];
                 line += i ? ",[" : "[";
-                line += quoted(targetName(a.target));
-                if (a.target != Target::InfoWindow)
+                line += quoted(targetName(a));
+                if (a.kind != ActionKind::ShowInfoWindow)
                     line += "," + quoted(a.text);
                 line += "]";
             }
