@@ -1,5 +1,7 @@
 #include "desktop_test.h"
 
+#include "windows/window_frame.h"
+
 #include <QPointer>
 #include <QPushButton>
 
@@ -96,13 +98,38 @@ void openThroughProgram(Program &program, FormId form)
     QFAIL(qPrintable(QString("no command of the band window opens ") + formName(form).data()));
 }
 
+namespace {
+
+// A plain window, placed and hinted on the desktop as the program's own are.
+class StandIn : public QWidget {
+public:
+    explicit StandIn(FormId form) : frame_(standInPosition(form), true, true) { move(standInPosition(form)); }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        frame_.showing(*this);
+        QWidget::showEvent(event);
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        frame_.hiding(*this);
+        QWidget::hideEvent(event);
+    }
+
+private:
+    WindowFrame frame_;
+};
+
+} // namespace
+
 Desktop::SecondaryFactory StandIns::factory()
 {
     return [this](FormId form, Program &program) {
         built.push_back(form);
-        auto window = std::make_unique<QWidget>();
+        auto window = std::make_unique<StandIn>(form);
         window->setObjectName(QString::fromLatin1(formName(form)));
-        window->move(standInPosition(form));
         auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
         ok->setObjectName(QStringLiteral("Command1"));
         QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });
