@@ -119,6 +119,9 @@ void CatalogueForm::showEvent(QShowEvent *event)
     alignClientArea();
     connect(windowHandle(), &QWindow::screenChanged, this, &CatalogueForm::alignClientArea, Qt::UniqueConnection);
     frame_.showing(*this);
+    // Hiding moved Qt's focus on from the code box; after every switch the
+    // keys typed go to the code box again.
+    focusCodeBox();
     QMainWindow::showEvent(event);
 }
 
