@@ -55,12 +55,12 @@ std::string bareAddress(const QLabel &label)
     return address.trimmed().toStdString();
 }
 
-class SecondaryForm : public QWidget {
+class SecondaryForm : public FramedWidget {
 public:
     SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
-        : QWidget(nullptr, frameFlags(design)), design_(design), program_(program),
-          frame_({pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
-                 design.titleBar == TitleBar::Full)
+        : FramedWidget(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
+                       design.titleBar == TitleBar::Full),
+          design_(design), program_(program)
     {
         setObjectName(qText(formName(design.form)));
         setWindowTitle(qText(design.caption));
@@ -75,7 +75,6 @@ public:
             resize(client); // nothing follows the border: the controls keep their places
         else
             setFixedSize(client);
-        move(frame_.designedPosition());
 
         layout::buildControls(*this, design.controls);
         layout::setTabOrder(*this, design.tabOrder);
@@ -99,18 +98,6 @@ protected:
     {
         if (design_.background)
             QPainter(this).fillRect(rect(), QColor(*design_.background));
-    }
-
-    void showEvent(QShowEvent *event) override
-    {
-        frame_.showing(*this);
-        QWidget::showEvent(event);
-    }
-
-    void hideEvent(QHideEvent *event) override
-    {
-        frame_.hiding(*this);
-        QWidget::hideEvent(event);
     }
 
     // The user's close requests come from the desktop: the close box where
@@ -155,7 +142,6 @@ private:
 
     const SecondaryDesign &design_;
     Program &program_;
-    WindowFrame frame_;
 };
 
 } // namespace

@@ -6,8 +6,7 @@
 // offer. The same for every window of the program.
 
 #include <QPoint>
-
-class QWidget;
+#include <QWidget>
 
 namespace vornix {
 
@@ -36,6 +35,33 @@ private:
     bool minimisable_;
     bool placed_ = false;
     QPoint leftAt_;
+};
+
+// A plain top-level window with such a frame, at its designed place before
+// it is first shown.
+class FramedWidget : public QWidget {
+public:
+    FramedWidget(Qt::WindowFlags flags, QPoint designedPosition, bool inTaskbar, bool minimisable)
+        : QWidget(nullptr, flags), frame_(designedPosition, inTaskbar, minimisable)
+    {
+        move(designedPosition);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        frame_.showing(*this);
+        QWidget::showEvent(event);
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        frame_.hiding(*this);
+        QWidget::hideEvent(event);
+    }
+
+private:
+    WindowFrame frame_;
 };
 
 // A minimised window back on the screen, as it was.

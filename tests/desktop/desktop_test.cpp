@@ -98,37 +98,12 @@ void openThroughProgram(Program &program, FormId form)
     QFAIL(qPrintable(QString("no command of the band window opens ") + formName(form).data()));
 }
 
-namespace {
-
-// A plain window, placed and hinted on the desktop as the program's own are.
-class StandIn : public QWidget {
-public:
-    explicit StandIn(FormId form) : frame_(standInPosition(form), true, true) { move(standInPosition(form)); }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        frame_.showing(*this);
-        QWidget::showEvent(event);
-    }
-
-    void hideEvent(QHideEvent *event) override
-    {
-        frame_.hiding(*this);
-        QWidget::hideEvent(event);
-    }
-
-private:
-    WindowFrame frame_;
-};
-
-} // namespace
-
 Desktop::SecondaryFactory StandIns::factory()
 {
     return [this](FormId form, Program &program) {
         built.push_back(form);
-        auto window = std::make_unique<StandIn>(form);
+        // A plain window, placed and hinted on the desktop as the program's own are.
+        auto window = std::make_unique<FramedWidget>(Qt::Window, standInPosition(form), true, true);
         window->setObjectName(QString::fromLatin1(formName(form)));
         auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
         ok->setObjectName(QStringLiteral("Command1"));
