@@ -3,6 +3,7 @@
 #include "app/menu_bar.h"
 #include "catalogue/tables.h"
 #include "windows/catalogue_form.h"
+#include "windows/window_frame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,7 +15,7 @@ namespace {
 
 void raiseAndActivate(QWidget &w)
 {
-    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    bringBack(w);
     w.show();
     w.raise();
     w.activateWindow();
@@ -66,11 +67,18 @@ void Desktop::hide(FormId form) { window(form)->hide(); }
 // Unloading often runs inside one of the window's own handlers (Quit, OK, a
 // menu item), which still use it after the command returns: it is deleted
 // once control is back in the event loop.
+// The activation goes back to the catalogue window when the active secondary
+// window closes: left to themselves, some window managers activate no window
+// at all, and the keys typed next reach nothing.
 void Desktop::unload(FormId form)
 {
     QWidget *discarded = window(form).release();
+    const bool wasActive = discarded->isActiveWindow();
     discarded->hide();
     discarded->deleteLater();
+    const std::optional<FormId> current = program_.windows().currentCatalogue();
+    if (wasActive && current && !isCatalogueForm(form))
+        window(*current)->activateWindow();
 }
 
 void Desktop::endProgram() { emit programEnded(); }

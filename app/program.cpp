@@ -4,15 +4,6 @@
 
 namespace vornix {
 
-bool hasCloseBox(FormId window)
-{
-#if !VORNIX_EDITION_2002
-    if (window == FormId::Form11)
-        return true;
-#endif
-    return isCatalogueForm(window) || window == FormId::Form12;
-}
-
 void Program::start() { windows_.show(FormId::Form1); }
 
 void Program::choose(FormId window, MenuItem item)
@@ -43,14 +34,15 @@ void Program::quitSequence()
 
 // A catalogue window's close box runs the quit sequence: closing the current
 // one alone would leave hidden catalogue windows that nothing can show again.
+// A secondary window closes as its OK button closes it, also where the desktop
+// offers to close a window without a close box (a button it draws anyway,
+// Alt+F4, a taskbar's menu).
 void Program::closeBox(FormId window)
 {
-    if (!hasCloseBox(window))
-        return;
     if (isCatalogueForm(window))
         quitSequence();
     else
-        windows_.unload(window);
+        okButton(window);
 }
 
 void Program::okButton(FormId window)

@@ -18,6 +18,7 @@ public:
     // An item of the given catalogue window's menu bar; greyed items do nothing.
     void choose(FormId window, MenuItem item);
     void quitSequence();
+    // The desktop's request to close a window, whether its design has a close box or not.
     void closeBox(FormId window);
     void okButton(FormId window);
 #if !VORNIX_EDITION_2002
@@ -28,8 +29,5 @@ public:
 private:
     WindowSet windows_;
 };
-
-// Windows with a close box in their title bar.
-bool hasCloseBox(FormId window);
 
 } // namespace vornix

@@ -17,9 +17,10 @@ namespace vornix {
 namespace {
 
 // A fixed single border with the system menu and the close box, no minimise
-// or maximise button. A tool window stays out of the taskbar where the
-// desktop honours that.
-constexpr Qt::WindowFlags frameFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// or maximise button. A plain window: window managers keep tool windows above
+// the program's others, secondary windows included. The taskbar hint keeps it
+// out of the taskbar instead.
+constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Catalogue texts are printable ASCII.
@@ -31,7 +32,8 @@ QString qText(std::string_view text)
 } // namespace
 
 CatalogueForm::CatalogueForm(FormId form, QWidget *parent)
-    : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form))
+    : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form)),
+      frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)), false, false)
 {
     setObjectName(qText(formName(form)));
     setWindowTitle(qText(design_.caption));
@@ -42,7 +44,7 @@ CatalogueForm::CatalogueForm(FormId form, QWidget *parent)
     setCentralWidget(surface);
     // The window takes the size of the client area plus whatever menu bar it gets.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(layout::pixels(design_.position.x), layout::pixels(design_.position.y));
+    move(frame_.designedPosition());
 
     layout::buildControls(*surface, catalogueControls(design_));
     layout::setTabOrder(*surface, catalogueTabOrder());
@@ -116,7 +118,17 @@ void CatalogueForm::showEvent(QShowEvent *event)
 {
     alignClientArea();
     connect(windowHandle(), &QWindow::screenChanged, this, &CatalogueForm::alignClientArea, Qt::UniqueConnection);
+    frame_.showing(*this);
+    // Hiding moved Qt's focus on from the code box; after every switch the
+    // keys typed go to the code box again.
+    focusCodeBox();
     QMainWindow::showEvent(event);
+}
+
+void CatalogueForm::hideEvent(QHideEvent *event)
+{
+    frame_.hiding(*this);
+    QMainWindow::hideEvent(event);
 }
 
 // The client area starts on a whole device pixel, so that the designs'
@@ -136,6 +148,7 @@ void CatalogueForm::alignClientArea()
         const qreal device = height * ratio;
         if (std::abs(device - std::round(device)) < 1e-6) {
             bar->setFixedHeight(height);
+            layout()->activate(); // the window takes its final size before it is placed
             return;
         }
     }

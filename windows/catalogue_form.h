@@ -6,6 +6,7 @@
 #include "lookup/forms.h"
 #include "lookup/lookup.h"
 #include "windows/catalogue_layout.h"
+#include "windows/window_frame.h"
 
 #include <QMainWindow>
 
@@ -44,6 +45,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void alignClientArea();
@@ -51,6 +53,7 @@ private:
 
     const CatalogueDesign &design_;
     const LookupTable &table_;
+    WindowFrame frame_;
     QLineEdit *code_ = nullptr;
     std::array<QLineEdit *, 4> fields_{};
 };

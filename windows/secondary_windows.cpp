@@ -5,6 +5,7 @@
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
 #include "windows/secondary_layout.h"
+#include "windows/window_frame.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -39,8 +40,10 @@ QString qText(std::string_view text)
 
 Qt::WindowFlags frameFlags(const SecondaryDesign &d)
 {
-    // A tool window stays out of the taskbar where the desktop honours that.
-    Qt::WindowFlags flags = (d.inTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Plain windows all: window managers stack tool windows above the others
+    // and hand the focus to no window when one closes. The taskbar hint keeps
+    // those designed out of the taskbar out of it.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.titleBar == TitleBar::Full)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     return flags;
@@ -54,10 +57,12 @@ std::string bareAddress(const QLabel &label)
     return address.trimmed().toStdString();
 }
 
-class SecondaryForm : public QWidget {
+class SecondaryForm : public FramedWidget {
 public:
     SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
-        : QWidget(nullptr, frameFlags(design)), design_(design), program_(program)
+        : FramedWidget(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
+                       design.titleBar == TitleBar::Full),
+          design_(design), program_(program)
     {
         // A plain widget would be a bare area to a screen reader, not a window.
         presentAs(*this, QAccessible::Dialog);
@@ -74,7 +79,6 @@ public:
             resize(client); // nothing follows the border: the controls keep their places
         else
             setFixedSize(client);
-        move(pixels(design.position.x), pixels(design.position.y));
 
         layout::buildControls(*this, design.controls);
         // The links come after the design's own tab stops, in the order of the clicks.
@@ -105,17 +109,18 @@ protected:
             QPainter(this).fillRect(rect(), QColor(*design_.background));
     }
 
-    // The user's close requests come from the desktop: the close box, where
-    // the window has one, asks the program to unload it once this event is
-    // done with the window; any other is refused. The program's own closing
-    // and the end of a desktop session are let through.
+    // The user's close requests come from the desktop: the close box where
+    // the window has one, and where it has none whatever the desktop offers
+    // anyway (its own close button, Alt+F4, a taskbar's menu). The program
+    // closes the window as its OK button does, once this event is done with
+    // it. The program's own closing and the end of a desktop session are let
+    // through.
     void closeEvent(QCloseEvent *event) override
     {
         if (!event->spontaneous())
             return;
         event->ignore();
-        if (design_.titleBar == TitleBar::Full)
-            QMetaObject::invokeMethod(this, [this] { program_.closeBox(design_.form); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { program_.closeBox(design_.form); }, Qt::QueuedConnection);
     }
 
 private:

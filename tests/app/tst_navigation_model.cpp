@@ -152,8 +152,8 @@ struct World {
         for (FormId f : allForms) {
             if (program.windows().state(f) != WindowState::Shown)
                 continue;
-            if (hasCloseBox(f))
-                steps.push_back({Step::CloseBox, f});
+            // The desktop may offer to close any window, close box or not.
+            steps.push_back({Step::CloseBox, f});
             if (!isCatalogueForm(f))
                 steps.push_back({Step::Ok, f});
         }
@@ -236,6 +236,8 @@ private slots:
     void artistsMatrix_data();
     void artistsMatrix();
     void quitWithHelpOpen();
+    void closeRequestActsAsOk_data();
+    void closeRequestActsAsOk();
     void quitUnloadsTheEditionsWindowsInOrder();
     void helpFromEachCatalogueWindow_data();
     void helpFromEachCatalogueWindow();
@@ -285,10 +287,12 @@ void TestNavigationModel::exploreEveryReachableState()
                 QFAIL((where + w.host.faults.front()).c_str());
             int shownCatalogues = 0;
             bool anyLoaded = false;
+            bool anyShown = false;
             for (FormId f : allForms) {
                 if (ws.loaded(f) && !inEdition(f))
                     QFAIL((where + std::string(formName(f)) + " is no window of this edition").c_str());
                 anyLoaded = anyLoaded || ws.loaded(f);
+                anyShown = anyShown || ws.state(f) == WindowState::Shown;
                 QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
                 QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
                 if (isCatalogueForm(f) && ws.state(f) == WindowState::Shown)
@@ -305,6 +309,8 @@ void TestNavigationModel::exploreEveryReachableState()
                 if (quits && f != FormId::Form12)
                     QVERIFY2(!ws.loaded(f), (where + "outlived the quit sequence").c_str());
             }
+            // A running program always shows a window the user can close.
+            QVERIFY2(anyShown == anyLoaded, (where + "runs with nothing shown").c_str());
             QCOMPARE(ws.ended(), !anyLoaded);
             QCOMPARE(w.host.ends, anyLoaded ? 0 : 1);
 
@@ -383,6 +389,42 @@ void TestNavigationModel::quitWithHelpOpen()
     w.program.okButton(FormId::Form12);
     QVERIFY(w.program.windows().ended());
     QCOMPARE(w.host.ends, 1);
+}
+
+// A secondary window closed by the desktop, close box or not, goes as its OK
+// button makes it go; the picture window thus brings back the About window it hid.
+void TestNavigationModel::closeRequestActsAsOk_data()
+{
+    QTest::addColumn<FormId>("form");
+    for (FormId f : editionForms) {
+        if (!isCatalogueForm(f))
+            QTest::newRow(formName(f).data()) << f;
+    }
+}
+
+void TestNavigationModel::closeRequestActsAsOk()
+{
+    QFETCH(FormId, form);
+    World byOk, byClose;
+    for (World *w : {&byOk, &byClose}) {
+        openEveryWindow(*w);
+        // About shown, or in the first edition hidden behind the picture window.
+        w->program.choose(*w->program.windows().currentCatalogue(), MenuItem::About);
+#if !VORNIX_EDITION_2002
+        if (form == FormId::Form10)
+            w->program.aboutPictureClicked();
+#endif
+        QCOMPARE(w->program.windows().state(form), WindowState::Shown);
+    }
+    byOk.program.okButton(form);
+    byClose.program.closeBox(form);
+    for (FormId f : allForms)
+        QCOMPARE(byClose.program.windows().state(f), byOk.program.windows().state(f));
+    QCOMPARE(byClose.host.unloads, byOk.host.unloads);
+    QCOMPARE(byClose.program.windows().state(form), WindowState::NotLoaded);
+    QVERIFY(!byClose.quitRan && !byClose.program.windows().ended());
+    if (form == FormId::Form10)
+        QCOMPARE(byClose.program.windows().state(FormId::Form2), WindowState::Shown);
 }
 
 // Every window open that the edition's commands can open, then Quit: the

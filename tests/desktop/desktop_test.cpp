@@ -1,5 +1,7 @@
 #include "desktop_test.h"
 
+#include "windows/window_frame.h"
+
 #include <QPointer>
 #include <QPushButton>
 
@@ -100,9 +102,9 @@ Desktop::SecondaryFactory StandIns::factory()
 {
     return [this](FormId form, Program &program) {
         built.push_back(form);
-        auto window = std::make_unique<QWidget>();
+        // A plain window, placed and hinted on the desktop as the program's own are.
+        auto window = std::make_unique<FramedWidget>(Qt::Window, standInPosition(form), true, true);
         window->setObjectName(QString::fromLatin1(formName(form)));
-        window->move(standInPosition(form));
         auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
         ok->setObjectName(QStringLiteral("Command1"));
         QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });

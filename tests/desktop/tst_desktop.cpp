@@ -224,21 +224,23 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
     QFETCH(QPoint, designed);
     Run run;
     QWidget *band = windowOf(F::Form1);
-    QCOMPARE(band->pos(), QPoint(239, 116));
+    QTRY_COMPARE(band->pos(), QPoint(239, 116));
     band->move(400, 300);
+    QTRY_COMPARE(band->pos(), QPoint(400, 300));
 
     CHOOSE(*band, "Artists", "Solo");
     QWidget *solo = windowOf(F::Form5);
-    QCOMPARE(solo->pos(), QPoint(239, 116));
+    QTRY_COMPARE(solo->pos(), QPoint(239, 116));
     solo->move(10, 20);
+    QTRY_COMPARE(solo->pos(), QPoint(10, 20));
 
     CHOOSE(*solo, "Artists", artistsItem(third));
-    QCOMPARE(windowOf(third)->pos(), designed);
+    QTRY_COMPARE(windowOf(third)->pos(), designed);
 
     CHOOSE(*windowOf(third), "Artists", "Tavro");
-    QCOMPARE(band->pos(), QPoint(400, 300));
+    QTRY_COMPARE(band->pos(), QPoint(400, 300));
     CHOOSE(*band, "Artists", "Solo");
-    QCOMPARE(solo->pos(), QPoint(10, 20));
+    QTRY_COMPARE(solo->pos(), QPoint(10, 20));
 }
 
 // Chosen twice, a secondary window opens once and comes to the front, restored
@@ -270,6 +272,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QVERIFY(about);
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     about->move(5, 5);
+    QTRY_COMPARE(about->pos(), QPoint(5, 5));
 
     CHOOSE(*band, opening[0], opening[1]);
     QWidget *minimised = windowOf(other);
@@ -281,12 +284,12 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
-    QVERIFY(!minimised->isMinimized());
+    QTRY_VERIFY(!minimised->isMinimized());
     QCOMPARE(run.standIns.built, (std::vector{F::Form2, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
-    QCOMPARE(about->pos(), QPoint(5, 5));
+    QTRY_COMPARE(about->pos(), QPoint(5, 5));
     expectWindowsMatch(run.set());
 
     click(*about->findChild<QPushButton *>("Command1"));
@@ -296,7 +299,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
 
     CHOOSE(*windowOf(F::Form6), "help", "About");
     QCOMPARE(run.standIns.built, (std::vector{F::Form2, other, F::Form2}));
-    QCOMPARE(windowOf(F::Form2)->pos(), standInPosition(F::Form2));
+    QTRY_COMPARE(windowOf(F::Form2)->pos(), standInPosition(F::Form2));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form2));
     expectWindowsMatch(run.set());
 }

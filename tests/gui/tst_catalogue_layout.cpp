@@ -166,7 +166,8 @@ void TestCatalogueLayout::frame()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(w->windowType(), Qt::Tool); // stays out of the taskbar
+    // A plain window: window managers keep tool windows above the secondary windows.
+    QCOMPARE(w->windowType(), Qt::Window);
 
     // The first edition's icon has 32 x 32 pixels in 16 colours, the 2002
     // edition's 16 x 16 in more than 16 of a 256-colour palette.

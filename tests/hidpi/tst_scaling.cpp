@@ -125,6 +125,38 @@ bool hasDrawnBorder(const QWidget &w)
     return w.objectName().startsWith("Frame") || w.objectName().startsWith("Image");
 }
 
+// Where a label's text is drawn, in the window: the ink of one line, the
+// lines' boxes of wrapped text.
+QRect textIn(const QWidget &window, const QLabel &label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    QRect text = metrics.boundingRect(label.contentsRect(), flags, label.text());
+    if (!label.wordWrap()) {
+        const QRect ink = metrics.tightBoundingRect(label.text());
+        text = QRect(text.left() + ink.left(), text.top() + metrics.ascent() + ink.top(), ink.width(), ink.height());
+    }
+    return QRect(label.mapTo(&window, text.topLeft()), text.size());
+}
+
+// What a label's text may not run into: another label's text, or a control's
+// whole place. Frames hold labels and are left out.
+QRect keptClearIn(const QWidget &window, const QWidget &neighbour)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&neighbour))
+        return label->text().isEmpty() ? placeIn(window, neighbour) : textIn(window, *label);
+    return placeIn(window, neighbour);
+}
+
+// Overlaps the designs draw on purpose: the band banner's white text over its
+// grey shadow, the picture window's greeting over the picture.
+bool designedOverlap(FormId form, const QString &label, const QString &neighbour)
+{
+    return (form == FormId::Form1 && label + neighbour == "Label7Label6") ||
+           (form == FormId::Form1 && label + neighbour == "Label6Label7") ||
+           (form == FormId::Form10 && label + neighbour == "Label1Image1");
+}
+
 } // namespace
 
 class TestScaling : public QObject {
@@ -139,9 +171,39 @@ private slots:
     void borders_data() { addWindowRows(); }
     void borders();
     void bandBannerShadow();
+    void labelsClearOfNeighbours_data() { addWindowRows(); }
+    void labelsClearOfNeighbours();
     void pictures_data();
     void pictures();
 };
+
+// No label's text runs into a neighbouring label's text or control, whatever
+// the font at hand and the scale factor.
+void TestScaling::labelsClearOfNeighbours()
+{
+    QFETCH(FormId, form);
+    Opened opened(form);
+    QWidget &w = *opened.window;
+    const QList<QWidget *> controls = w.findChildren<QWidget *>();
+    int checked = 0;
+    const QList<QLabel *> labels = w.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text().isEmpty() || label->objectName().isEmpty() || !label->isVisible())
+            continue;
+        const QRect text = textIn(w, *label);
+        for (const QWidget *neighbour : controls) {
+            const QString name = neighbour->objectName();
+            if (neighbour == label || !neighbour->isVisible() || name.isEmpty() || name.startsWith("qt_") ||
+                name.startsWith("Frame") || name.startsWith("Line") || designedOverlap(form, label->objectName(), name))
+                continue;
+            // One device pixel apart at least, so that no two texts touch.
+            QVERIFY2(!text.adjusted(-1, 0, 1, 0).intersects(keptClearIn(w, *neighbour)),
+                     qPrintable(label->objectName() + " \"" + label->text() + "\" runs into " + name));
+            ++checked;
+        }
+    }
+    QVERIFY(labels.isEmpty() || checked > 0);
+}
 
 // The factor asked for is the factor the windows get.
 void TestScaling::initTestCase()

@@ -337,7 +337,8 @@ void TestSecondaryLayout::frame()
                                   Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
         QCOMPARE(bool(flags & button), d.fullTitleBar);
     QVERIFY(flags & Qt::WindowTitleHint);
-    QCOMPARE(w->windowType(), d.inTaskbar ? Qt::Window : Qt::Tool);
+    // Plain windows, in the taskbar or not: tool windows stack and focus apart.
+    QCOMPARE(w->windowType(), Qt::Window);
 
     // The background where no control lies: the bottom left corner.
     const QImage shot = w->grab().toImage();

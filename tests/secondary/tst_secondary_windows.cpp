@@ -186,37 +186,34 @@ void TestSecondaryWindows::focusAndTabOrder()
     QVERIFY(window->isVisible());
 }
 
-// Only the notice and Help windows have a close box; it unloads them through
-// the program. Any other request from the desktop is refused.
+// A close request from the desktop, close box or not, goes to the program,
+// which closes the window as its OK button does: the picture window's brings
+// the About window back.
 void TestSecondaryWindows::closeRequests_data()
 {
     QTest::addColumn<FormId>("form");
-    QTest::addColumn<bool>("closeBox");
     for (FormId form : secondaryForms)
-        QTest::newRow(formName(form).data()) << form << (form == FormId::Form11 || form == FormId::Form12);
+        QTest::newRow(formName(form).data()) << form;
 }
 
 void TestSecondaryWindows::closeRequests()
 {
     QFETCH(FormId, form);
-    QFETCH(bool, closeBox);
+    Desk byOk;
+    byOk.open(form);
+    byOk.host.log.clear();
+    const auto ok = std::ranges::find(secondaryDesign(form).clicks, ClickAction::Ok, &Click::action);
+    QTest::mouseClick(control(*byOk.host.window(form), ok->control.data()), Qt::LeftButton);
+
     Desk desk;
     QPointer<QWidget> window = desk.open(form);
-
+    desk.host.log.clear();
     QVERIFY(!requestClose(window));
-    QVERIFY(window->isVisible()); // refused or not, the program decides
+    QVERIFY(window->isVisible()); // the program decides, once the request is through
     QCoreApplication::processEvents();
-
-    if (closeBox) {
-        QVERIFY(window.isNull());
-        QCOMPARE(desk.host.log, QStringList{QString("unload %1").arg(formName(form).data())});
-        return;
-    }
-    QVERIFY(window && window->isVisible());
-    QCOMPARE(desk.host.log, QStringList());
-    // The program's own closing is not the user's: it goes through, so that
-    // nothing stops the application or the desktop session from ending.
-    QVERIFY(window->close());
+    QVERIFY(window.isNull());
+    QCOMPARE(desk.host.log, byOk.host.log);
+    QVERIFY(desk.host.log.contains(QString("unload %1").arg(formName(form).data())));
 }
 
 void TestSecondaryWindows::pictureRoundTrip()

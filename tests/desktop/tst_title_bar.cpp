@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+//
+// The title-bar buttons a desktop may offer on any window, pressed as the
+// window manager or Qt's own Wayland title bar presses them: maximise and
+// minimise requests on every window of the program, then Quit. The program
+// must outlive each, keep each window at its designed size where the design
+// has no such button, and bring a minimised window back when it shows it
+// again. Run offscreen, under the X11 window managers and under weston.
+
+#include "desktop_test.h"
+
+#include "catalogue/tables.h"
+#include "windows/secondary_layout.h"
+
+#include <QWindow>
+
+using namespace vornix;
+using namespace vornix::desktoptest;
+
+namespace {
+
+bool hasMinMaxButtons(FormId form)
+{
+    return !isCatalogueForm(form) && secondaryDesign(form).titleBar == TitleBar::Full;
+}
+
+// Time for the desktop to answer a request, and for the program to answer it.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QTest::qWait(100);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestTitleBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requests_data();
+    void requests();
+};
+
+void TestTitleBar::requests_data()
+{
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<Qt::WindowState>("request");
+    for (FormId form : editionForms) {
+        for (auto [request, name] : {std::pair{Qt::WindowMaximized, " maximised"}, {Qt::WindowMinimized, " minimised"}})
+            QTest::newRow((std::string(formName(form)) + name).c_str()) << form << request;
+    }
+}
+
+void TestTitleBar::requests()
+{
+    QFETCH(FormId, form);
+    QFETCH(Qt::WindowState, request);
+    ProgramRun run;
+    openThroughProgram(run.program(), form);
+    QWidget *window = windowOf(form);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize designed = window->size();
+
+    window->windowHandle()->setWindowStates(request);
+    settle();
+    QCOMPARE(run.ended.count(), 0);
+    QVERIFY(window->isVisible());
+    if (!hasMinMaxButtons(form)) {
+        QTRY_VERIFY(!(window->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+        QTRY_COMPARE(window->size(), designed);
+    }
+
+    // Shown again by the program, a minimised window is back on the screen.
+    window->windowHandle()->setWindowStates(request == Qt::WindowMinimized ? request : Qt::WindowNoState);
+    settle();
+    openThroughProgram(run.program(), form);
+    QTRY_VERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(run.ended.count(), 0);
+
+    run.program().quitSequence();
+    if (form == FormId::Form12)
+        run.program().okButton(FormId::Form12);
+    QCOMPARE(run.ended.count(), 1);
+}
+
+VORNIX_GUI_TEST_MAIN(TestTitleBar)
+#include "tst_title_bar.moc"

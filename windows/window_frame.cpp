@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+
+#include "windows/window_frame.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace vornix {
+
+namespace {
+
+constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr const char *minimisedOnWayland = "vornixMinimisedOnWayland";
+
+// A Wayland compositor gives no minimised window back to its client; only a
+// new surface, made by hiding and showing the window, comes on the screen.
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
+
+// Under Wayland a maximised window must draw at the size the compositor gives
+// it, or the compositor ends the connection: a fixed-size window is let
+// grow until it is back at its own size, then fixed again.
+void letGrowUntilRestored(QWindow &handle)
+{
+    const QSize fixed = handle.maximumSize();
+    handle.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    auto restored = std::make_shared<QMetaObject::Connection>();
+    auto refix = [&handle, fixed, restored] {
+        if (handle.size() == fixed && !(handle.windowStates() & resized)) {
+            handle.setMaximumSize(fixed);
+            QObject::disconnect(*restored);
+        }
+    };
+    *restored = QObject::connect(&handle, &QWindow::heightChanged, &handle, refix);
+}
+
+// The title bar offers no minimise or maximise button, yet a window manager or
+// Qt's own Wayland title bar may. Asked for (the state changes at once): a
+// fixed window may grow under Wayland, a minimised one comes back as soon as
+// the request is through.
+void requested(QWidget &window, Qt::WindowState state, bool minimisable)
+{
+    QWindow *handle = window.windowHandle();
+    // A Wayland compositor reports no minimising, and Qt may forget it.
+    if ((state & Qt::WindowMinimized) && onWayland())
+        window.setProperty(minimisedOnWayland, true);
+    if (minimisable)
+        return;
+    if (state & resized) {
+        if (onWayland() && handle->maximumSize() == handle->minimumSize())
+            letGrowUntilRestored(*handle);
+        // An X11 window manager refuses to maximise a fixed window, silently.
+        QMetaObject::invokeMethod(
+            handle, [handle] { handle->setWindowStates(handle->windowStates() & ~resized); }, Qt::QueuedConnection);
+    }
+    if (state & Qt::WindowMinimized)
+        QMetaObject::invokeMethod(&window, [&window] { bringBack(window); }, Qt::QueuedConnection);
+}
+
+// Granted by the desktop: a maximised window is put back.
+class MaximisedPutBack : public QObject {
+public:
+    explicit MaximisedPutBack(QWindow &handle) : QObject(&handle), handle_(handle) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && (handle_.windowStates() & resized)) {
+            QMetaObject::invokeMethod(
+                this, [this] { handle_.setWindowStates(handle_.windowStates() & ~resized); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWindow &handle_;
+};
+
+} // namespace
+
+void WindowFrame::showing(QWidget &window)
+{
+    if (!inTaskbar_)
+        keepOutOfTaskbar(window);
+    // Only now has the window its final size. The native window takes it
+    // before the frame's place: a place given before a resize would be taken
+    // for the client area's, a title bar away from the frame's. A window shown
+    // again goes back where the user left it.
+    QWindow *handle = window.windowHandle();
+    handle->resize(window.size());
+    handle->setFramePosition(placed_ ? leftAt_ : designedPosition_);
+    if (placed_)
+        return;
+    placed_ = true;
+    QObject::connect(handle, &QWindow::windowStateChanged, &window,
+                     [&window, minimisable = minimisable_](Qt::WindowState state) {
+                         requested(window, state, minimisable);
+                     });
+    if (!minimisable_)
+        handle->installEventFilter(new MaximisedPutBack(*handle));
+}
+
+void WindowFrame::hiding(const QWidget &window) { leftAt_ = window.pos(); }
+
+void bringBack(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    const bool wayland = window.property(minimisedOnWayland).toBool();
+    if (!handle || !(wayland || (handle->windowStates() & Qt::WindowMinimized)))
+        return;
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    window.setProperty(minimisedOnWayland, false);
+    if (wayland && window.isVisible()) {
+        window.hide();
+        window.show();
+    }
+}
+
+} // namespace vornix

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// Platforms without X11: their taskbars take no hint from the program.
+
+#include "windows/window_frame.h"
+
+namespace vornix {
+
+void keepOutOfTaskbar(QWidget &) {}
+
+} // namespace vornix
