@@ -19,6 +19,8 @@ file(GLOB old "${OUTPUT}/*.deb")
 if(old)
   file(REMOVE ${old})
 endif()
+# CPack gives the parts of a package the modes its files got from the umask.
 foreach(config IN LISTS CONFIGS)
-  execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" --config "${config}" -B "${OUTPUT}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" sh "${CMAKE_CPACK_COMMAND}" --config "${config}" -B "${OUTPUT}"
+    COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds the programs and both packages twice from the last commit, each time
-# from a fresh copy in a folder of its own, with another umask, time zone and
-# build folder layout, and compares the packages byte for byte. On a
-# difference it shows which parts and files differ (through diffoscope when
-# it is installed). The builds skip the tests and ccache.
+# from a fresh copy in a folder of its own, with another umask and time zone,
+# and compares the packages byte for byte. On a difference it shows which
+# parts and files differ (through diffoscope when it is installed). The builds
+# skip the tests and ccache. Each builds in build/ inside its copy, as `make
+# package` does: the code moc generates reaches the headers by their path
+# relative to the build folder, so another layout gives other debug data.
 set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d /tmp/vornix-reproducible.XXXXXX)
@@ -14,19 +16,20 @@ trap 'rm -rf "$work"' EXIT
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 
-# build NAME SOURCE BUILD: one build of the last commit, sources in SOURCE, build in BUILD.
+# build NAME SOURCE: one build of the last commit, its sources in SOURCE.
 build() {
-    echo "Build $1: $2, $3"
+    echo "Build $1 in $2"
     mkdir -p "$2"
     git archive HEAD | tar -x -C "$2"
-    cmake -S "$2" -B "$3" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >"$work/$1.log" 2>&1
-    cmake --build "$3" --parallel "$(nproc)" >>"$work/$1.log" 2>&1
-    cmake --build "$3" --target packages >>"$work/$1.log" 2>&1 || { tail -n 40 "$work/$1.log"; exit 1; }
+    log="$work/$1.log"
+    { cmake -S "$2" -B "$2/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
+      cmake --build "$2/build" --parallel "$(nproc)" &&
+      cmake --build "$2/build" --target packages; } >"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
     mkdir -p "$work/$1-debs"
-    cp "$3"/*.deb "$work/$1-debs/"
+    cp "$2"/build/*.deb "$work/$1-debs/"
 }
-(umask 022; TZ=UTC build one "$work/one/vornix" "$work/one/vornix/build")
-(umask 002; TZ=Pacific/Auckland build two "$work/second-copy/src" "$work/second-copy/out")
+(umask 022; TZ=UTC build one "$work/one/vornix")
+(umask 002; TZ=Pacific/Auckland build two "$work/second-copy/src")
 
 # show_difference A B: the members, file lists and files that differ between two packages.
 show_difference() {
