@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands of the README: `make run` and `make test`.
 # Each installs what is missing, then configures and builds incrementally.
 # `make test-asan` and `make fuzz` do the same set-up for their own builds.

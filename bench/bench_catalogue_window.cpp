@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the live lookup costs on the desktop: a key press in a catalogue
 // window's code box, from the key event to the fields being set, and a 1 MB
 // paste into it, each next to the same input into a bare QLineEdit with no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: each edition's program from its start to the band window's first
 // paint and its end, next to a bare Qt program that shows an empty window of
 // the same size to its first paint and ends. Whole processes, run in turn

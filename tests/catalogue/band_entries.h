@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The band catalogue's entries with their places, so that a failing check can
 // name the entry at fault: section 4 entry 3 "LK".

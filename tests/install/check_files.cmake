@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The staged install holds exactly the EXPECTED files under PREFIX, nothing
 # elsewhere, and each desktop entry starts an installed program and shows an
 # installed icon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Cuts a catalogue text at every separator, as the multi-title forms join them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The solo, precursor, later-group and collaborations windows on the model
 // window: every catalogue code, the special codes ahead of the catalogues,
 // and the placeholder. The 2002 edition's solo window has no special codes
