@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands of the README: `make run` and `make test`.
 # Each installs what is missing, then configures and builds incrementally.
 # `make test-asan` and `make fuzz` do the same set-up for their own builds.
@@ -12,7 +15,7 @@ CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 EDITION :=
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package
+.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check
 
 all: build
 
@@ -82,6 +85,11 @@ fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
-# The Debian package with every edition, written to build/.
+# The Debian package of each edition, written to build/: vornix_<version>_<arch>.deb
+# and vornix-2002_<version>_<arch>.deb.
 package: build
-	cmake --build --preset default --target package
+	cmake --build --preset default --target packages
+
+# Both packages built twice from the last commit, in fresh folders, and compared.
+reproducible-check: $(DEPS_STAMP)
+	@sh tools/reproducible-check.sh

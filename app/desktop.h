@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window set on the desktop: carries out each transition of the model on
 // real windows and wires every window's commands back into the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A catalogue window's menu bar on the desktop, built from the menus' data:
 // the same four menus in every window, the window's own items, check mark and

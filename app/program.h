@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the user's commands do to the window set: menu items, Quit, close
 // boxes, OK buttons, and in the first edition the About window's picture and

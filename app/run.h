@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's whole run once its application object exists: the design
 // font's stand-in, the window set on the desktop, the band window shown, the

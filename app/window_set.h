@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which of the program's windows are loaded, shown or hidden, and the three
 // operations that change it. The desktop layer carries out what this model

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the live lookup costs on the desktop: a key press in a catalogue
 // window's code box, from the key event to the fields being set, the same key
 // press up to the painted frame, as the user sees it, and a 1 MB paste into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One lookup pass over the band window's table, next to its floor: a bare
 // loop comparing the same text with a flat array of the same codes. Prints
 // the medians side by side with the ratio and its budget.

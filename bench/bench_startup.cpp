@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: each edition's program from its start to the band window's first
 // paint and its end, next to the fair floor: the same band window written the
 // plain way (a hand-built QMainWindow with the same menu bar and controls, no

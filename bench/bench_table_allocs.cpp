@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counts the heap allocations made for the catalogues and the lookup tables:
 // before main (static initialisation) and on the first use of every table.
 // The tables are meant to be static data, so both figures should be 0.

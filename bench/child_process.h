@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs a program to its end and measures the whole process. The one piece of
 // the benchmarks that depends on the operating system: child_process_posix.cpp.

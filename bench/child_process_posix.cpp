@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The child's peak resident memory comes from wait4(). Linux counts in it the
 // memory the child had before it started the program, which is this
 // process's: the caller must stay small.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // For the start-up benchmark's two programs: at the first paint of anything
 // on the screen, prints the size of the window it belongs to and leaves the

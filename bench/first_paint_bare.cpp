@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program can show: an empty window of the size given
 // as its two arguments, ended at its first paint.
 

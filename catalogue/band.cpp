@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tavro: the band's albums in order of year, then one recording outside them.
 //
 // One line an entry: codes (capitals first, then small letters), title,

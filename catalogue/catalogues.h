@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The built-in catalogues, and the band catalogue's share of the special
 // codes. Each catalogue is constant data in its own file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Dolvane, Vennick's later group: its albums in order of year, with the
 // singles that came out between and after them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kesto, the group the band grew out of: its two albums in order of year.
 
 #include "catalogue/catalogues.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The members' own records: three performer groups, each with its albums in
 // order of year, then recordings outside those albums. The 2002 edition adds
 // one record between the first two groups.

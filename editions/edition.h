@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which edition this build is. The build sets VORNIX_EDITION_2002 for every
 // file of an edition's libraries, programs and tests.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two editions come from one source tree: each edition's libraries,
 # programs and tests are the same CMake directories added once per edition,
 # their targets named with the edition's suffix (VX) and compiled with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A catalogue entry binds a few codes to the texts it writes into the four
 // output fields. A write is either absent (the field is left alone) or a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The special codes that stand at the head of a window's lookup table:
 // filter words (a mask over the code box and a rebuke), the author code, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Checks a lookup table against the invariants that keep the procedure's
 // nesting to one level and every catalogue code reachable.

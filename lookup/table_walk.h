@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A lookup table seen as one flat list of rules, in table order, for the
 // readers that need every rule alike (checks, dumps, tests).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the secondary windows' pictures as XPM files, one character a pixel.
 
     python3 tools/draw_pictures.py      # rewrites them under windows/

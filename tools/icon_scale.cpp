@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a pixel-art icon as PNG at a whole multiple of its size, every source
 // pixel becoming a square block: no smoothing, no blur.
 //

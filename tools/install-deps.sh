@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing; does nothing when all are there.
 set -eu
 list="$(dirname "$0")/debian-packages.txt"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the program's name and version, its author's pen name,
 // where to write to him and where the program lives on the web, and, in the
 // first edition, his picture, which opens the picture window. One frame

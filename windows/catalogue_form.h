@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A catalogue window on the desktop: the five boxes, Quit and Clear, the
 // captions and the banner of one of the five catalogue windows, running the

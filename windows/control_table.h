@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window's controls as its design stores them: one row per control, in
 // stacking order (the first lies on top), positions and sizes in twips.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The designs name one font family, "MS Sans Serif", which most desktops
 // outside Windows lack. One installed family stands in for it, chosen once at

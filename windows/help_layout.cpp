@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Help window: where the help is. The first edition names the help
 // file; the 2002 edition links to the website, where the file is. Rows in
 // stacking order, the first on top; positions and sizes in twips.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Info window: the notice that the band catalogue leaves out the
 // compilations and live albums, opened by their codes in the band window.
 // One frame holds everything; rows in stacking order, the first on top;

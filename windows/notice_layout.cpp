@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notice window: what Print, Tour Dates and Bootlegs show, an option
 // not there yet. Rows in stacking order, the first on top; positions and
 // sizes in twips.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture window: the About window's picture of the author, larger, with
 // a greeting. Rows in stacking order, the first on top; positions and sizes
 // in twips.

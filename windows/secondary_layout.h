@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The secondary windows' designs: the window itself, its controls, its tab
 // order, its load action and what its clicks do. Each window's table is in a

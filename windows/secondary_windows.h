@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The secondary windows: About, Statistics, Info, Lyrics, picture, notice and
 // Help. Each is built loaded (controls created, load action run) at its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Statistics window: how many songs of each of the band's albums each
 // member wrote, with totals. The figures are fixed texts. Positions and
 // sizes in twips; the rows' labels in frame coordinates.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window-set model explored from start-up through every reachable state,
 // with a host that records what the desktop would be told to do; the menus
 // and the quit sequence of the edition under test.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each program holds only its own edition's texts: the bytes of the 2002
 // program hold none of the texts it dropped, those of the first edition none
 // of the 2002 edition's own.

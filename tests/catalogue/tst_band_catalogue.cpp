@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The band catalogue's figures, each computed from the data, for the edition
 // under test. A failure names the entries that make a figure come out wrong.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two editions' table dumps side by side: everything in which the 2002
 // edition's tables differ from the first edition's, sorted into the removed
 // special codes and window, the changed band entries by kind, and the new

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lookup procedure on the model window: walk-throughs, matching rules,
 // nesting, Clear and hostile input.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table checker finds each kind of fault and names the rule at fault;
 // every table of the program passes it, and so does every catalogue under
 // every other window's special codes.

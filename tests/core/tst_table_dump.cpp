@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table dump prints every window's table as JSON Lines that read back to
 // the tables themselves.
 

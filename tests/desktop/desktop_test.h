@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the desktop tests share: choosing menu items with the mouse as a user
 // does, plain stand-ins for the secondary windows, and the windows on the

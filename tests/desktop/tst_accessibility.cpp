@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the program's windows: every control the
 // user can focus or press, menus included, has a name; pictures say what
 // they show; the output boxes give their results as text and announce each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on the desktop, driven through its real menus and buttons:
 // switching catalogue windows, secondary windows opened once and afresh,
 // Quit, the close boxes and the end of the program. Secondary windows are

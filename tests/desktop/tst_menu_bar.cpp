@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue windows' menu bars against the menus' data and the designs:
 // menus, items, captions, names, check marks and greyed items, what choosing
 // each item reports, and the client area left below the bar.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program as main() builds it: the real secondary windows beside
 // the catalogue windows, with launches recorded instead of made.
 

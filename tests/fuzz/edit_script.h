@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The byte layout of a fuzz input: one byte choosing the catalogue window,
 // then edits of its code box until the bytes run out. The fuzz target reads

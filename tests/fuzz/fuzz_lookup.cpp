@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives a model catalogue window with a script of code-box edits and, after
 // every edit, compares the window with an oracle that works the expected
 // result out of the tables on its own: a map from each code to what it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzzer's seed corpus into the directory given: one input for
 // every code of every window's table, putting that code into the window's
 // box in one edit. Run before each fuzzing session, so codes added to the

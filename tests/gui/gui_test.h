@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window tests share: one fixed screen (offscreen, 96 dots per inch,
 // no scaling) and locale, the program's font set-up, a fresh window per test,

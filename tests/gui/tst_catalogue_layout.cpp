@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue windows against their designs: frame, every control's place
 // and colours, stacking, fonts, and what a screenshot shows of the rules and
 // the band window's shadowed banner.

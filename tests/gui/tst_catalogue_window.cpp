@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A catalogue window under the keyboard and the mouse: the live lookup, the
 // change notification of the code box, Clear and Esc, Tab, Enter, Quit, and a
 // very large paste.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window at the screen's scale factor (QT_SCALE_FACTOR, one run per
 // factor): its designed size times the factor in device pixels, its rules and
 // borders on whole device pixels in their own colours only, its pictures

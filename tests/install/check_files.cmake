@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The staged install holds exactly the EXPECTED files under PREFIX, nothing
 # elsewhere, and each desktop entry starts an installed program and shows an
 # installed icon.
@@ -7,15 +10,8 @@ file(STRINGS "${EXPECTED}" expected)
 list(TRANSFORM expected PREPEND "${PREFIX}/")
 list(TRANSFORM expected REPLACE "^/" "")
 
-set(missing ${expected})
-list(REMOVE_ITEM missing ${found})
-set(unexpected ${found})
-list(REMOVE_ITEM unexpected ${expected})
-if(missing OR unexpected)
-  list(JOIN missing "\n  " missing)
-  list(JOIN unexpected "\n  " unexpected)
-  message(FATAL_ERROR "Installed files differ.\nMissing:\n  ${missing}\nUnexpected:\n  ${unexpected}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/same_files.cmake)
+expect_same_files("Installed files" "${found}" "${expected}")
 
 set(root "${STAGE}${PREFIX}")
 file(GLOB entries "${root}/${DATADIR}/applications/*.desktop")

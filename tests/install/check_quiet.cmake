@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a checker on each installed file that FILES matches; fails when none
 # matches, when the checker exits non-zero, or when it reports an error or a
 # warning (some checkers only print warnings and still exit 0).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One edition's version reaches its Windows version resource, its AppStream
 # release and its man page: TEXT ("1.08.0010") and NUMBERS ("1,8,0,10").
 #   cmake -DTEXT=… -DNUMBERS=… -DRESOURCE=… -DMETAINFO=… -DMAN_PAGE=… -P check_version.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh STAGE folder as DESTDIR, under PREFIX.
 #   cmake -DBUILD_DIR=… -DCONFIG=… -DSTAGE=… -DPREFIX=… -P stage_install.cmake
 file(REMOVE_RECURSE "${STAGE}")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed icons are the program's pixel art at whole multiples of its
 // size: every source pixel a solid square block, transparency kept.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The solo, precursor and later-group catalogues hold the shape that their
 // windows promise: sizes, code forms, sections, field usage and text formats.
 // Every figure is computed from the data; a mismatch names the entries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A desktop of the tests' own for the secondary windows: the program's
 // commands run over a host that builds the real windows, shows, hides and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The secondary windows against their designs: each window's frame, every
 // control's place, kind, colours, font and caption, what lies on top of
 // what, the pictures and icons, and the Statistics window's figures; for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The secondary windows under the keyboard and the mouse, driven through the
 // program's commands: OK, Enter, Space and Esc, close requests, the picture
 // round trip, the Lyrics window on every opening, the notice window from its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shrinks a failing list of steps to a short one that still fails: delta
 // debugging over subsequences, order kept. The result fails, and taking any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the edition loaded and unloaded thousands of times, as the
 // program does it: each cycle starts a program as main() does, opens every
 // window through the program's own commands, lets them paint, runs the quit

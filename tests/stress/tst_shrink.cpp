@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The walk's shrinker on failures made up for the purpose, where the
 // shortest failing list is known.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random walk of user actions on the whole program as main() builds
 // it (the real windows; launches recorded instead of made). After every
 // action the windows on the screen must be exactly those a separate

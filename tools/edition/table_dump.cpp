@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the edition's lookup tables as JSON Lines: first one line a
 // catalogue window with its placeholder, then one line a rule in table order.
 
