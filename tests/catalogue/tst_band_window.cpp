@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The band window's lookup over its whole table: every catalogue code typed
 // (pasted, in the other windows' suite with every window's codes), the codes
 // that the guard list cuts short, and texts that must show nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue windows on the model window: every catalogue code pasted in
 // every window, the special codes ahead of the catalogues (the band window's
 // guard list in the band window's own suite) and the collaborations window's
