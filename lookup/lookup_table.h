@@ -29,9 +29,6 @@ inline constexpr Action showInfoWindow{ActionKind::ShowInfoWindow, Field::Title,
 
 // A catalogue entry or one of the special codes ahead of the catalogue.
 enum class RuleKind { Entry, Filter, Author, Guard, Guest };
-// The desktop and window tests still spell the special kinds so; they are to
-// say RuleKind when next touched, and this name goes.
-using SpecialKind = RuleKind;
 
 constexpr std::string_view ruleKindName(RuleKind k)
 {

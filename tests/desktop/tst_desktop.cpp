@@ -47,7 +47,7 @@ QString titledCode(FormId form)
 QString guardCode()
 {
     for (const SpecialRule &rule : lookupTable(F::Form1).specials) {
-        if (rule.kind == SpecialKind::Guard)
+        if (rule.kind == RuleKind::Guard)
             return QString::fromLatin1(rule.codes.front());
     }
     return {};

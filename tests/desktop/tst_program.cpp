@@ -66,7 +66,7 @@ void TestProgram::quitWithEverySecondaryWindowOpen()
     CHOOSE(*band, "help", "HelpMe");
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
     for (const SpecialRule &rule : lookupTable(F::Form1).specials) {
-        if (rule.kind == SpecialKind::Guard)
+        if (rule.kind == RuleKind::Guard)
             QTest::keyClicks(code, QString::fromLatin1(rule.codes.front()));
     }
     QVERIFY(windowOf(F::Form4));

@@ -8,7 +8,7 @@
 #include "gui_test.h"
 
 #include "catalogue/tables.h"
-#include "lookup/model_window.h"
+#include "tests/support/model_window.h"
 #include "lookup/table_walk.h"
 
 #include <QClipboard>
@@ -178,7 +178,7 @@ void TestCatalogueWindow::specialCodesTyped_data()
     }
 
     for (const SpecialRule &rule : lookupTable(FormId::Form1).specials) {
-        if (rule.kind == SpecialKind::Guard)
+        if (rule.kind == RuleKind::Guard)
             QTest::newRow("band guard code")
                 << FormId::Form1 << QString::fromLatin1(rule.codes.front())
                 << QStringList(5, noText) << 1;
