@@ -428,10 +428,6 @@ def read_secondary(program, spec, greyed, print_trees):
             keys("Escape")  # the band window cleared, the focus in its code box
             type_text(step[1])
         else:  # a click on a picture, which only the mouse opens
-            # The band window, a utility window, stays above the About window
-            # where the picture lies: out of the way, as a user drags it.
-            subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(BAND), "windowmove", "700", "600"],
-                           check=True)
             click(program, "About", "image", step[1])
     check_activation(program, "activate", caption, "dialog", where)
     window = wait_for(lambda: program.window(caption) is not None, True) and program.window(caption)
@@ -474,12 +470,10 @@ def read_secondary(program, spec, greyed, print_trees):
 
 
 def back_to(program, caption):
-    """Activates the window as a user does who switches to it: the desktop does
-    not always hand the activation back when a window closes."""
-    if wait_for(lambda: program.active_window() and program.active_window().name, caption, 1) != caption:
-        subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(caption), "windowactivate", "--sync"],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: program.active_window() and program.active_window().name, caption)
+    """The activation comes back to the catalogue window by itself: a screen
+    reader with no active window reads nothing."""
+    active = wait_for(lambda: program.active_window() and program.active_window().name, caption)
+    fail.check(active == caption, "the activation went to %r, not back to %r" % (active, caption))
 
 
 def main():
