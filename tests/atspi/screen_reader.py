@@ -417,11 +417,11 @@ def read_catalogue(program, entry, print_trees):
     keys("Escape")
 
 
-def read_secondary(program, spec, greyed, print_trees):
-    caption = spec["caption"]
+def read_secondary(program, design, greyed, print_trees):
+    caption = design["caption"]
     where = "%s window" % caption
     program.events.clear()
-    for step in spec["open"]:
+    for step in design["open"]:
         if step[0] == "menu":
             choose(step[1], step[2], greyed)
         elif step[0] == "type":
@@ -437,17 +437,17 @@ def read_secondary(program, spec, greyed, print_trees):
     print_tree(window, print_trees)
     check_top_levels(program, where)
     check_tree(window, where)
-    check_controls(window, spec["controls"], where)
-    if spec.get("figures"):
+    check_controls(window, design["controls"], where)
+    if design.get("figures"):
         check_figures(window, where)
-    for name, text in spec.get("text", {}).items():
+    for name, text in design.get("text", {}).items():
         box = next(n for n in descendants(window) if n.name == name)
         fail.check(box.queryText().getText(0, -1) == text, "%s: %r does not read %r" % (where, name, text))
-    check_tab_walk(program, window, spec["tab"], where)
+    check_tab_walk(program, window, design["tab"], where)
     # Each link by Enter, by Space and by its press action, the address as one argument.
-    for link, address in spec.get("links", {}).items():
+    for link, address in design.get("links", {}).items():
         before = len(program.launched())
-        if not tab_to(program, window, link, len(spec["tab"])):
+        if not tab_to(program, window, link, len(design["tab"])):
             continue  # reported by the walk
         keys("Return")
         keys("space")
@@ -457,13 +457,13 @@ def read_secondary(program, spec, greyed, print_trees):
         seen = wait_for(lambda: program.launched()[before:], [[address]] * 3)
         fail.check(seen == [[address]] * 3, "%s: the link %r launched %s, not [%r] three times" % (
             where, link, seen, address))
-    tab_to(program, window, "OK", len(spec["tab"]))
+    tab_to(program, window, "OK", len(design["tab"]))
     program.events.clear()
     keys("Return")
     check_activation(program, "deactivate", caption, None, where)
-    if "then" in spec:  # the window that closing this one shows again
-        fail.check(wait_for(lambda: program.active_window() and program.active_window().name, spec["then"]) ==
-                   spec["then"], "%s: closing it does not show %r again" % (where, spec["then"]))
+    if "then" in design:  # the window that closing this one shows again
+        fail.check(wait_for(lambda: program.active_window() and program.active_window().name, design["then"]) ==
+                   design["then"], "%s: closing it does not show %r again" % (where, design["then"]))
         keys("Return")
     wait_for(lambda: program.window(caption) is None, True)
     back_to(program, BAND)
@@ -498,8 +498,8 @@ def main():
                 read_catalogue(program, entry, args.tree)
             choose("Artists", "Tavro", catalogues[-1][3])
             back_to(program, BAND)
-            for spec in secondary_windows(args.edition):
-                read_secondary(program, spec, band_greyed, args.tree)
+            for design in secondary_windows(args.edition):
+                read_secondary(program, design, band_greyed, args.tree)
             choose("File", "Quit", band_greyed)
             status = program.process.wait(10)
             fail.check(status == 0, "File > Quit ended the program with %s" % status)
