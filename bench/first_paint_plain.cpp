@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The band window written the plain way, for the start-up benchmark's fair
 // floor: a hand-built QMainWindow with the same menu bar, text boxes, labels,

@@ -1,6 +1,6 @@
 #pragma once
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Screen readers meet some of the program's widgets as what Qt takes them
 // for, not as what they are: a plain widget as a window is a bare area, a

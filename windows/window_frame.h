@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window meets the desktop beyond Qt's own flags: where its frame
 // lands, whether the taskbar lists it, and the states its title bar does not

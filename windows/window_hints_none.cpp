@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platforms without X11: their taskbars take no hint from the program.
 
 #include "windows/window_frame.h"

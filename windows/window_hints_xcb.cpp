@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the taskbar hints, added to the window's _NET_WM_STATE before it is
 // mapped. Qt merges its own states into the property and keeps ours. Under
 // Wayland the program has no say in the taskbar, and this does nothing.

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The VORNIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Every window of one edition as a screen reader meets it: read over AT-SPI
 # from outside the program, driven by key events from outside (xdotool).

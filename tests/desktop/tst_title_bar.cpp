@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The title-bar buttons a desktop may offer on any window, pressed as the
 // window manager or Qt's own Wayland title bar presses them: maximise and

@@ -1,6 +1,6 @@
 #pragma once
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What the catalogue and window suites share to check catalogue data: the
 // entries with their places, so that a failing check names the entry at

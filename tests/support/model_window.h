@@ -1,6 +1,6 @@
 #pragma once
-// SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // A catalogue window without a desktop: five texts, the focus and the Info
 // window, honouring the same change contract as the real code box. The
