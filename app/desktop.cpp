@@ -40,7 +40,7 @@ Desktop::~Desktop()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::unique_ptr<QWidget> Desktop::loadCatalogue(FormId form)
+std::unique_ptr<QWidget> Desktop::loadCatalogue(WindowId form)
 {
     auto catalogue = std::make_unique<CatalogueForm>(form);
     catalogue->setMenuBar(createMenuBar(form, [this, form](MenuItem item) { program_.choose(form, item); }));
@@ -52,20 +52,20 @@ std::unique_ptr<QWidget> Desktop::loadCatalogue(FormId form)
     return catalogue;
 }
 
-void Desktop::load(FormId form)
+void Desktop::load(WindowId form)
 {
-    window(form) = isCatalogueForm(form) ? loadCatalogue(form) : secondary_(form, program_);
+    window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : secondary_(form, program_);
 }
 
 // Each window places itself at its designed position when it is built.
-void Desktop::showLoaded(FormId form) { raiseAndActivate(*window(form)); }
+void Desktop::showLoaded(WindowId form) { raiseAndActivate(*window(form)); }
 
 // Qt keeps a hidden window's place, so it returns where the user left it.
-void Desktop::showAgain(FormId form) { raiseAndActivate(*window(form)); }
+void Desktop::showAgain(WindowId form) { raiseAndActivate(*window(form)); }
 
-void Desktop::bringToFront(FormId form) { raiseAndActivate(*window(form)); }
+void Desktop::bringToFront(WindowId form) { raiseAndActivate(*window(form)); }
 
-void Desktop::hide(FormId form) { window(form)->hide(); }
+void Desktop::hide(WindowId form) { window(form)->hide(); }
 
 // Unloading often runs inside one of the window's own handlers (Quit, OK, a
 // menu item), which still use it after the command returns: it is deleted
@@ -73,14 +73,14 @@ void Desktop::hide(FormId form) { window(form)->hide(); }
 // The activation goes back to the catalogue window when the active secondary
 // window closes: left to themselves, some window managers activate no window
 // at all, and the keys typed next reach nothing.
-void Desktop::unload(FormId form)
+void Desktop::unload(WindowId form)
 {
     QWidget *discarded = window(form).release();
     const bool wasActive = discarded->isActiveWindow();
     discarded->hide();
     discarded->deleteLater();
-    const std::optional<FormId> current = program_.windows().currentCatalogue();
-    if (wasActive && current && !isCatalogueForm(form))
+    const std::optional<WindowId> current = program_.windows().currentCatalogue();
+    if (wasActive && current && !isCatalogueWindow(form))
         window(*current)->activateWindow();
 }
 

@@ -24,7 +24,7 @@ class Desktop : public QObject, public WindowHost {
 public:
     // Builds a secondary window loaded, at its designed position, its OK
     // button and close box handed to the program.
-    using SecondaryFactory = std::function<std::unique_ptr<QWidget>(FormId, Program &)>;
+    using SecondaryFactory = std::function<std::unique_ptr<QWidget>(WindowId, Program &)>;
 
     explicit Desktop(SecondaryFactory secondary);
     ~Desktop() override;
@@ -36,16 +36,16 @@ signals:
     void programEnded();
 
 private:
-    void load(FormId form) override;
-    void showLoaded(FormId form) override;
-    void showAgain(FormId form) override;
-    void bringToFront(FormId form) override;
-    void hide(FormId form) override;
-    void unload(FormId form) override;
+    void load(WindowId form) override;
+    void showLoaded(WindowId form) override;
+    void showAgain(WindowId form) override;
+    void bringToFront(WindowId form) override;
+    void hide(WindowId form) override;
+    void unload(WindowId form) override;
     void endProgram() override;
 
-    std::unique_ptr<QWidget> loadCatalogue(FormId form);
-    std::unique_ptr<QWidget> &window(FormId form) { return windows_[static_cast<int>(form) - 1]; }
+    std::unique_ptr<QWidget> loadCatalogue(WindowId form);
+    std::unique_ptr<QWidget> &window(WindowId form) { return windows_[static_cast<int>(form) - 1]; }
 
     Program program_{*this};
     SecondaryFactory secondary_;

@@ -23,7 +23,7 @@ QString name(std::string_view control)
 
 } // namespace
 
-QMenuBar *createMenuBar(FormId window, std::function<void(MenuItem)> choose)
+QMenuBar *createMenuBar(WindowId window, std::function<void(MenuItem)> choose)
 {
     auto *bar = new QMenuBar;
     for (const MenuDesign &design : menuBar()) {

@@ -7,7 +7,7 @@
 // greyed items.
 
 #include "app/menus.h"
-#include "lookup/forms.h"
+#include "editions/windows.h"
 
 #include <functional>
 
@@ -17,6 +17,6 @@ namespace vornix {
 
 // Choosing an enabled item calls choose with it; greyed items cannot be chosen.
 // The caller takes ownership (QMainWindow::setMenuBar does).
-QMenuBar *createMenuBar(FormId window, std::function<void(MenuItem)> choose);
+QMenuBar *createMenuBar(WindowId window, std::function<void(MenuItem)> choose);
 
 } // namespace vornix

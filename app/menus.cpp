@@ -40,31 +40,31 @@ constexpr MenuDesign menus[] = {
     {"help", "Help", helpItems},
 };
 
-using F = FormId;
+using W = WindowId;
 constexpr MenuCell nothing{};
 constexpr MenuCell absent{false, false, {}};
 constexpr MenuCell quit{true, true, {Command::Kind::QuitSequence}};
-constexpr MenuCell show(F form) { return {true, true, {Command::Kind::Show, F::Form1, form}}; }
-constexpr MenuCell hideShow(F hidden, F shown) { return {true, true, {Command::Kind::Switch, hidden, shown}}; }
+constexpr MenuCell show(W form) { return {true, true, {Command::Kind::Show, W::Band, form}}; }
+constexpr MenuCell hideShow(W hidden, W shown) { return {true, true, {Command::Kind::Switch, hidden, shown}}; }
 constexpr MenuCell disabled(MenuCell cell) { return {true, false, cell.command}; }
 
-// The first edition's menus: one row an item, one column a window: Form1,
-// Form5, Form6, Form7, Form9.
-constexpr std::array<F, 5> columns{F::Form1, F::Form5, F::Form6, F::Form7, F::Form9};
+// The first edition's menus: one row an item, one column a window: band,
+// solo, precursor, collaborations, later group.
+constexpr std::array<W, 5> columns{W::Band, W::Solo, W::Precursor, W::Collaborations, W::LaterGroup};
 constexpr MenuCell cells[menuItemCount][5] = {
-    /* Print          */ {show(F::Form11), nothing, nothing, nothing, nothing},
+    /* Print          */ {show(W::Notice), nothing, nothing, nothing, nothing},
     /* Quit           */ {quit, quit, quit, quit, quit},
-    /* Statistics     */ {show(F::Form3), nothing, nothing, disabled(show(F::Form3)), nothing},
-    /* Lyrics         */ {show(F::Form8), show(F::Form8), show(F::Form8), disabled(show(F::Form8)), show(F::Form8)},
-    /* TourDates      */ {show(F::Form11), nothing, nothing, disabled(nothing), nothing},
-    /* Bootlegs       */ {show(F::Form11), absent, absent, absent, absent},
-    /* Tavro          */ {nothing, hideShow(F::Form5, F::Form1), hideShow(F::Form6, F::Form1), hideShow(F::Form7, F::Form1), hideShow(F::Form9, F::Form1)},
-    /* Kesto          */ {hideShow(F::Form1, F::Form6), hideShow(F::Form5, F::Form6), nothing, hideShow(F::Form7, F::Form6), hideShow(F::Form9, F::Form6)},
-    /* TheDolvane     */ {hideShow(F::Form1, F::Form9), hideShow(F::Form5, F::Form9), hideShow(F::Form6, F::Form9), hideShow(F::Form7, F::Form9), nothing},
-    /* Solo           */ {hideShow(F::Form1, F::Form5), hideShow(F::Form1, F::Form5), hideShow(F::Form6, F::Form5), hideShow(F::Form7, F::Form5), hideShow(F::Form9, F::Form5)},
-    /* Collaborations */ {hideShow(F::Form1, F::Form7), hideShow(F::Form5, F::Form7), hideShow(F::Form6, F::Form7), hideShow(F::Form7, F::Form1), hideShow(F::Form9, F::Form7)},
-    /* HelpMe         */ {show(F::Form12), nothing, nothing, nothing, nothing},
-    /* About          */ {show(F::Form2), show(F::Form2), show(F::Form2), show(F::Form2), show(F::Form2)},
+    /* Statistics     */ {show(W::Statistics), nothing, nothing, disabled(show(W::Statistics)), nothing},
+    /* Lyrics         */ {show(W::Lyrics), show(W::Lyrics), show(W::Lyrics), disabled(show(W::Lyrics)), show(W::Lyrics)},
+    /* TourDates      */ {show(W::Notice), nothing, nothing, disabled(nothing), nothing},
+    /* Bootlegs       */ {show(W::Notice), absent, absent, absent, absent},
+    /* Tavro          */ {nothing, hideShow(W::Solo, W::Band), hideShow(W::Precursor, W::Band), hideShow(W::Collaborations, W::Band), hideShow(W::LaterGroup, W::Band)},
+    /* Kesto          */ {hideShow(W::Band, W::Precursor), hideShow(W::Solo, W::Precursor), nothing, hideShow(W::Collaborations, W::Precursor), hideShow(W::LaterGroup, W::Precursor)},
+    /* TheDolvane     */ {hideShow(W::Band, W::LaterGroup), hideShow(W::Solo, W::LaterGroup), hideShow(W::Precursor, W::LaterGroup), hideShow(W::Collaborations, W::LaterGroup), nothing},
+    /* Solo           */ {hideShow(W::Band, W::Solo), hideShow(W::Band, W::Solo), hideShow(W::Precursor, W::Solo), hideShow(W::Collaborations, W::Solo), hideShow(W::LaterGroup, W::Solo)},
+    /* Collaborations */ {hideShow(W::Band, W::Collaborations), hideShow(W::Solo, W::Collaborations), hideShow(W::Precursor, W::Collaborations), hideShow(W::Collaborations, W::Band), hideShow(W::LaterGroup, W::Collaborations)},
+    /* HelpMe         */ {show(W::Help), nothing, nothing, nothing, nothing},
+    /* About          */ {show(W::About), show(W::About), show(W::About), show(W::About), show(W::About)},
 };
 
 // The 2002 edition keeps every item. Those that led to the windows it lacks
@@ -78,7 +78,7 @@ constexpr MenuCell in2002(MenuItem item, MenuCell first)
     case MenuItem::TourDates:
     case MenuItem::Bootlegs:
     case MenuItem::Collaborations: return {first.present, false, {}};
-    case MenuItem::HelpMe: return show(F::Form12);
+    case MenuItem::HelpMe: return show(W::Help);
     default: return first;
     }
 }
@@ -87,10 +87,10 @@ constexpr MenuCell in2002(MenuItem item, MenuCell first)
 constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem::Kesto,
                                       MenuItem::Collaborations, MenuItem::TheDolvane};
 
-int column(F window)
+int column(W window)
 {
     for (int i = 0; i < int(columns.size()); ++i) {
-        if (columns[i] == window && isCatalogueForm(window))
+        if (columns[i] == window && isCatalogueWindow(window))
             return i;
     }
     std::abort(); // only the edition's catalogue windows have menus
@@ -100,12 +100,12 @@ int column(F window)
 
 std::span<const MenuDesign> menuBar() { return menus; }
 
-MenuCell menuCell(FormId window, MenuItem item)
+MenuCell menuCell(WindowId window, MenuItem item)
 {
     const MenuCell designed = cells[static_cast<int>(item)][column(window)];
     return edition2002 ? in2002(item, designed) : designed;
 }
 
-bool isChecked(FormId window, MenuItem item) { return checkedItems[column(window)] == item; }
+bool isChecked(WindowId window, MenuItem item) { return checkedItems[column(window)] == item; }
 
 } // namespace vornix

@@ -4,7 +4,7 @@
 #pragma once
 // The catalogue windows' menu bars and what each item does in each window.
 
-#include "lookup/forms.h"
+#include "editions/windows.h"
 
 #include <array>
 #include <span>
@@ -40,8 +40,8 @@ std::span<const MenuDesign> menuBar();
 struct Command {
     enum class Kind { Nothing, Show, QuitSequence, Switch };
     Kind kind = Kind::Nothing;
-    FormId hide = FormId::Form1; // Switch only
-    FormId show = FormId::Form1; // Show and Switch
+    WindowId hide = WindowId::Band; // Switch only
+    WindowId show = WindowId::Band; // Show and Switch
     friend constexpr bool operator==(const Command &, const Command &) = default;
 };
 
@@ -52,7 +52,7 @@ struct MenuCell {
 };
 
 // The item as it stands in a catalogue window's menu bar.
-MenuCell menuCell(FormId window, MenuItem item);
-bool isChecked(FormId window, MenuItem item);
+MenuCell menuCell(WindowId window, MenuItem item);
+bool isChecked(WindowId window, MenuItem item);
 
 } // namespace vornix

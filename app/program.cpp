@@ -7,9 +7,9 @@
 
 namespace vornix {
 
-void Program::start() { windows_.show(FormId::Form1); }
+void Program::start() { windows_.show(WindowId::Band); }
 
-void Program::choose(FormId window, MenuItem item)
+void Program::choose(WindowId window, MenuItem item)
 {
     const MenuCell cell = menuCell(window, item);
     if (!cell.present || !cell.enabled)
@@ -25,12 +25,12 @@ void Program::choose(FormId window, MenuItem item)
     }
 }
 
-// Every window of the edition in identifier order, but the Help window
-// Form12, which outlives the sequence.
+// Every window of the edition in identifier order, but the Help window,
+// which outlives the sequence.
 void Program::quitSequence()
 {
-    for (FormId form : editionForms) {
-        if (form != FormId::Form12)
+    for (WindowId form : editionWindows) {
+        if (form != WindowId::Help)
             windows_.unload(form);
     }
 }
@@ -40,31 +40,31 @@ void Program::quitSequence()
 // A secondary window closes as its OK button closes it, also where the desktop
 // offers to close a window without a close box (a button it draws anyway,
 // Alt+F4, a taskbar's menu).
-void Program::closeBox(FormId window)
+void Program::closeBox(WindowId window)
 {
-    if (isCatalogueForm(window))
+    if (isCatalogueWindow(window))
         quitSequence();
     else
         okButton(window);
 }
 
-void Program::okButton(FormId window)
+void Program::okButton(WindowId window)
 {
     windows_.unload(window);
 #if !VORNIX_EDITION_2002 // the picture window's OK returns to the About window
-    if (window == FormId::Form10)
-        windows_.show(FormId::Form2);
+    if (window == WindowId::Picture)
+        windows_.show(WindowId::About);
 #endif
 }
 
 #if !VORNIX_EDITION_2002
 void Program::aboutPictureClicked()
 {
-    windows_.hide(FormId::Form2);
-    windows_.show(FormId::Form10);
+    windows_.hide(WindowId::About);
+    windows_.show(WindowId::Picture);
 }
 
-void Program::infoRequested() { windows_.show(FormId::Form4); }
+void Program::infoRequested() { windows_.show(WindowId::Info); }
 #endif
 
 } // namespace vornix

@@ -19,11 +19,11 @@ public:
 
     void start();
     // An item of the given catalogue window's menu bar; greyed items do nothing.
-    void choose(FormId window, MenuItem item);
+    void choose(WindowId window, MenuItem item);
     void quitSequence();
     // The desktop's request to close a window, whether its design has a close box or not.
-    void closeBox(FormId window);
-    void okButton(FormId window);
+    void closeBox(WindowId window);
+    void okButton(WindowId window);
 #if !VORNIX_EDITION_2002
     void aboutPictureClicked();
     void infoRequested();

@@ -18,7 +18,7 @@ int runProgram(QApplication &app)
     substituteDesignFamily();
 
     DesktopLauncher launcher;
-    Desktop desktop([&launcher](FormId form, Program &program) {
+    Desktop desktop([&launcher](WindowId form, Program &program) {
         return createSecondaryWindow(form, program, launcher);
     });
     QObject::connect(&desktop, &Desktop::programEnded, &app, [] { QCoreApplication::exit(0); });

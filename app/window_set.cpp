@@ -7,10 +7,10 @@
 
 namespace vornix {
 
-std::optional<FormId> WindowSet::currentCatalogue() const
+std::optional<WindowId> WindowSet::currentCatalogue() const
 {
-    std::optional<FormId> current;
-    for (FormId form : catalogueForms) {
+    std::optional<WindowId> current;
+    for (WindowId form : catalogueWindows) {
         if (state(form) != WindowState::Shown)
             continue;
         if (current)
@@ -20,7 +20,7 @@ std::optional<FormId> WindowSet::currentCatalogue() const
     return current;
 }
 
-void WindowSet::show(FormId form)
+void WindowSet::show(WindowId form)
 {
     if (ended_)
         return;
@@ -38,7 +38,7 @@ void WindowSet::show(FormId form)
     }
 }
 
-void WindowSet::hide(FormId form)
+void WindowSet::hide(WindowId form)
 {
     if (state(form) != WindowState::Shown)
         return;
@@ -46,13 +46,13 @@ void WindowSet::hide(FormId form)
     host_.hide(form);
 }
 
-void WindowSet::unload(FormId form)
+void WindowSet::unload(WindowId form)
 {
     if (!loaded(form))
         return;
     set(form, WindowState::NotLoaded);
     host_.unload(form);
-    for (FormId f : allForms) {
+    for (WindowId f : allWindows) {
         if (loaded(f))
             return;
     }

@@ -7,7 +7,7 @@
 // decides; the model alone says when the program ends.
 
 #include "editions/edition.h"
-#include "lookup/forms.h"
+#include "editions/windows.h"
 
 #include <array>
 #include <optional>
@@ -18,11 +18,11 @@ namespace vornix {
 // Info, collaborations, Lyrics, picture and notice windows; their
 // identifiers name nothing there.
 #if VORNIX_EDITION_2002
-inline constexpr std::array<FormId, 7> editionForms{FormId::Form1, FormId::Form2, FormId::Form3,
-                                                    FormId::Form5, FormId::Form6, FormId::Form9,
-                                                    FormId::Form12};
+inline constexpr std::array<WindowId, 7> editionWindows{WindowId::Band, WindowId::About, WindowId::Statistics,
+                                                    WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup,
+                                                    WindowId::Help};
 #else
-inline constexpr std::array<FormId, 12> editionForms = allForms;
+inline constexpr std::array<WindowId, 12> editionWindows = allWindows;
 #endif
 
 enum class WindowState { NotLoaded, Shown, Hidden };
@@ -31,12 +31,12 @@ enum class WindowState { NotLoaded, Shown, Hidden };
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
-    virtual void load(FormId form) = 0;          // create afresh, run its load action
-    virtual void showLoaded(FormId form) = 0;    // first showing: designed position, activated
-    virtual void showAgain(FormId form) = 0;     // after a hide: where it was left, activated
-    virtual void bringToFront(FormId form) = 0;  // already shown
-    virtual void hide(FormId form) = 0;
-    virtual void unload(FormId form) = 0;        // discard with its texts
+    virtual void load(WindowId form) = 0;          // create afresh, run its load action
+    virtual void showLoaded(WindowId form) = 0;    // first showing: designed position, activated
+    virtual void showAgain(WindowId form) = 0;     // after a hide: where it was left, activated
+    virtual void bringToFront(WindowId form) = 0;  // already shown
+    virtual void hide(WindowId form) = 0;
+    virtual void unload(WindowId form) = 0;        // discard with its texts
     virtual void endProgram() = 0;               // no window is loaded any more
 };
 
@@ -44,19 +44,19 @@ class WindowSet {
 public:
     explicit WindowSet(WindowHost &host) : host_(host) {}
 
-    WindowState state(FormId form) const { return states_[index(form)]; }
-    bool loaded(FormId form) const { return state(form) != WindowState::NotLoaded; }
+    WindowState state(WindowId form) const { return states_[index(form)]; }
+    bool loaded(WindowId form) const { return state(form) != WindowState::NotLoaded; }
     bool ended() const { return ended_; }
     // The one catalogue window shown, if exactly one is.
-    std::optional<FormId> currentCatalogue() const;
+    std::optional<WindowId> currentCatalogue() const;
 
-    void show(FormId form);
-    void hide(FormId form);
-    void unload(FormId form);
+    void show(WindowId form);
+    void hide(WindowId form);
+    void unload(WindowId form);
 
 private:
-    static int index(FormId form) { return static_cast<int>(form) - 1; }
-    void set(FormId form, WindowState s) { states_[index(form)] = s; }
+    static int index(WindowId form) { return static_cast<int>(form) - 1; }
+    void set(WindowId form, WindowState s) { states_[index(form)] = s; }
 
     WindowHost &host_;
     std::array<WindowState, 12> states_{};

@@ -38,7 +38,7 @@ void dropPlatformLimits(QtMsgType type, const QMessageLogContext &context, const
         defaultHandler(type, context, message);
 }
 
-std::string formLabel(FormId form) { return std::string(formName(form)); }
+std::string formLabel(WindowId form) { return std::string(designName(form)); }
 
 void show(QWidget &window)
 {
@@ -99,7 +99,7 @@ void typeAndDeleteToFrame(benchmark::State &state, QWidget &window, QLineEdit *b
     state.SetItemsProcessed(2 * state.iterations());
 }
 
-void keyPressToFrameInWindow(benchmark::State &state, FormId form)
+void keyPressToFrameInWindow(benchmark::State &state, WindowId form)
 {
     CatalogueForm window(form);
     show(window);
@@ -114,7 +114,7 @@ void keyPressToFrameInBareBox(benchmark::State &state)
     typeAndDeleteToFrame(state, window, box);
 }
 
-void keyPressInWindow(benchmark::State &state, FormId form)
+void keyPressInWindow(benchmark::State &state, WindowId form)
 {
     CatalogueForm window(form);
     show(window);
@@ -141,7 +141,7 @@ void pasteInto(benchmark::State &state, QLineEdit *box)
     }
 }
 
-void pasteInWindow(benchmark::State &state, FormId form)
+void pasteInWindow(benchmark::State &state, WindowId form)
 {
     CatalogueForm window(form);
     show(window);
@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     substituteDesignFamily();
 
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         benchmark::RegisterBenchmark(("key press/" + formLabel(form)).c_str(), keyPressInWindow, form)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("key press to frame/" + formLabel(form)).c_str(), keyPressToFrameInWindow, form)

@@ -124,7 +124,7 @@ public:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    const LookupTable &band = lookupTable(FormId::Form1);
+    const LookupTable &band = lookupTable(WindowId::Band);
     const std::vector<std::string_view> codes = allCodes(band);
     const std::vector<std::string_view> entries = entryCodes(band);
 

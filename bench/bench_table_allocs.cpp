@@ -32,7 +32,7 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 int main()
 {
     const std::size_t beforeMain = allocations;
-    for (vornix::FormId form : vornix::catalogueForms)
+    for (vornix::WindowId form : vornix::catalogueWindows)
         (void)vornix::lookupTable(form);
     const std::size_t onFirstUse = allocations - beforeMain;
 

@@ -24,7 +24,7 @@ constexpr std::array<SpecialRule, N + 1> filterWordsThen(SpecialRule last)
 
 } // namespace
 
-const LookupTable &lookupTable(FormId form)
+const LookupTable &lookupTable(WindowId form)
 {
 #if VORNIX_EDITION_2002
     // The band and solo windows answer with their catalogues alone.
@@ -46,13 +46,13 @@ const LookupTable &lookupTable(FormId form)
     static const LookupTable laterGroup{special::filterWords, catalogue::laterGroup(), std::nullopt};
 
     switch (form) {
-    case FormId::Form1: return band;
-    case FormId::Form5: return solo;
-    case FormId::Form6: return precursor;
+    case WindowId::Band: return band;
+    case WindowId::Solo: return solo;
+    case WindowId::Precursor: return precursor;
 #if !VORNIX_EDITION_2002
-    case FormId::Form7: return collaborations;
+    case WindowId::Collaborations: return collaborations;
 #endif
-    case FormId::Form9: return laterGroup;
+    case WindowId::LaterGroup: return laterGroup;
     default: std::abort(); // not a catalogue window of this edition: a programming error
     }
 }

@@ -5,7 +5,7 @@
 // Each catalogue window's lookup table: its special codes, then its catalogue.
 
 #include "editions/edition.h"
-#include "lookup/forms.h"
+#include "editions/windows.h"
 #include "lookup/lookup_table.h"
 
 #include <array>
@@ -15,22 +15,22 @@ namespace vornix {
 // The catalogue windows, in the order the dumps and tests walk them. The
 // 2002 edition has no collaborations window.
 #if VORNIX_EDITION_2002
-inline constexpr std::array<FormId, 4> catalogueForms{FormId::Form1, FormId::Form5, FormId::Form6,
-                                                      FormId::Form9};
+inline constexpr std::array<WindowId, 4> catalogueWindows{WindowId::Band, WindowId::Solo, WindowId::Precursor,
+                                                      WindowId::LaterGroup};
 #else
-inline constexpr std::array<FormId, 5> catalogueForms{FormId::Form1, FormId::Form5, FormId::Form6,
-                                                      FormId::Form7, FormId::Form9};
+inline constexpr std::array<WindowId, 5> catalogueWindows{WindowId::Band, WindowId::Solo, WindowId::Precursor,
+                                                      WindowId::Collaborations, WindowId::LaterGroup};
 #endif
 
-constexpr bool isCatalogueForm(FormId id)
+constexpr bool isCatalogueWindow(WindowId id)
 {
-    for (FormId f : catalogueForms)
+    for (WindowId f : catalogueWindows)
         if (f == id)
             return true;
     return false;
 }
 
-// Only for the forms of catalogueForms.
-const LookupTable &lookupTable(FormId form);
+// Only for the forms of catalogueWindows.
+const LookupTable &lookupTable(WindowId form);
 
 } // namespace vornix

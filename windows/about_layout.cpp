@@ -58,7 +58,7 @@ constexpr Click clicks[] = {
 } // namespace
 
 const SecondaryDesign aboutWindow{
-    .form = FormId::Form2,
+    .form = WindowId::About,
     .caption = "About",
     .position = {ofEdition(4800, 4560), ofEdition(1515, 1500)},
     .clientWidth = 4905,

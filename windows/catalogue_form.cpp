@@ -34,11 +34,11 @@ QString qText(std::string_view text)
 
 } // namespace
 
-CatalogueForm::CatalogueForm(FormId form, QWidget *parent)
+CatalogueForm::CatalogueForm(WindowId form, QWidget *parent)
     : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form)),
       frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)), false, false)
 {
-    setObjectName(qText(formName(form)));
+    setObjectName(qText(designName(form)));
     setWindowTitle(qText(design_.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vornix.xpm")));
 

@@ -6,7 +6,7 @@
 // captions and the banner of one of the five catalogue windows, running the
 // lookup on every change of its code box.
 
-#include "lookup/forms.h"
+#include "editions/windows.h"
 #include "lookup/lookup.h"
 #include "windows/catalogue_layout.h"
 #include "windows/window_frame.h"
@@ -25,7 +25,7 @@ class CatalogueForm final : public QMainWindow, public CatalogueWindow {
 public:
     // Builds the window as loading it does: controls created, the load
     // action run, the focus in the code box. Not yet shown.
-    explicit CatalogueForm(FormId form, QWidget *parent = nullptr);
+    explicit CatalogueForm(WindowId form, QWidget *parent = nullptr);
 
     // Clear: all five boxes emptied, then the focus step of the design.
     void clear();

@@ -64,13 +64,13 @@ constexpr int bandCodeTop = edition2002 ? 1530 : 1545;
 //   window          caption           left, top     client  Command2 txtCode txtCode      banner                Clear gives   load
 //                                                   width   top      left    top                                the focus     action
 constexpr CatalogueDesign designs[] = {
-    {FormId::Form1, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
-    {FormId::Form5, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
-    {FormId::Form6, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        precursorBanner,      false,        false},
+    {WindowId::Band, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
+    {WindowId::Solo, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
+    {WindowId::Precursor, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        precursorBanner,      false,        false},
 #if !VORNIX_EDITION_2002
-    {FormId::Form7, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},
+    {WindowId::Collaborations, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},
 #endif
-    {FormId::Form9, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   1545,        laterGroupBanner,     true,         false},
+    {WindowId::LaterGroup, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   1545,        laterGroupBanner,     true,         false},
 };
 
 constexpr std::array<std::string_view, 7> tabOrder{
@@ -79,7 +79,7 @@ constexpr std::array<std::string_view, 7> tabOrder{
 
 } // namespace
 
-const CatalogueDesign &catalogueDesign(FormId form)
+const CatalogueDesign &catalogueDesign(WindowId form)
 {
     const auto it = std::ranges::find(designs, form, &CatalogueDesign::form);
     if (it == std::ranges::end(designs))

@@ -5,7 +5,7 @@
 // The catalogue windows' design: one layout for all five, and one row per
 // window for what differs between them.
 
-#include "lookup/forms.h"
+#include "editions/windows.h"
 #include "windows/control_table.h"
 
 #include <span>
@@ -15,7 +15,7 @@
 namespace vornix {
 
 struct CatalogueDesign {
-    FormId form;
+    WindowId form;
     std::string_view caption;
     layout::Point position; // of the window's outer frame on the screen, twips
     int clientWidth;        // twips; the height is the same for all
@@ -30,8 +30,8 @@ struct CatalogueDesign {
 // The client area's height below the menu bar, in twips.
 inline constexpr int catalogueClientHeight = 2025;
 
-// Only for the forms of catalogueForms.
-const CatalogueDesign &catalogueDesign(FormId form);
+// Only for the forms of catalogueWindows.
+const CatalogueDesign &catalogueDesign(WindowId form);
 
 std::vector<layout::Control> catalogueControls(const CatalogueDesign &design);
 

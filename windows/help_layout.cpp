@@ -50,7 +50,7 @@ constexpr std::string_view tabOrder[] = {"Command1"};
 } // namespace
 
 const SecondaryDesign helpWindow{
-    .form = FormId::Form12,
+    .form = WindowId::Help,
     .caption = "Help",
     .position = {4365, 1770},
     .clientWidth = 5295,

@@ -30,7 +30,7 @@ constexpr Control controls[] = {
 } // namespace
 
 const SecondaryDesign infoWindow{
-    .form = FormId::Form4,
+    .form = WindowId::Info,
     .caption = "Info",
     .position = {4965, 1590},
     .clientWidth = 4635,

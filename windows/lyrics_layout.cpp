@@ -27,7 +27,7 @@ constexpr std::string_view tabOrder[] = {"Text1", "VScroll1", "HScroll1", "Comma
 } // namespace
 
 const SecondaryDesign lyricsWindow{
-    .form = FormId::Form8,
+    .form = WindowId::Lyrics,
     .caption = "Lyrics",
     .position = {1290, 3930},
     .clientWidth = 9345,

@@ -25,7 +25,7 @@ constexpr Control controls[] = {
 } // namespace
 
 const SecondaryDesign noticeWindow{
-    .form = FormId::Form11,
+    .form = WindowId::Notice,
     .caption = "VORNIX",
     .position = {4350, 1770},
     .clientWidth = 5310,

@@ -27,7 +27,7 @@ constexpr Control controls[] = {
 } // namespace
 
 const SecondaryDesign pictureWindow{
-    .form = FormId::Form10,
+    .form = WindowId::Picture,
     .caption = "Big Hobsnell",
     .position = {6090, 1485},
     .clientWidth = 1935,

@@ -7,7 +7,7 @@
 // file of its own.
 
 #include "editions/edition.h"
-#include "lookup/forms.h"
+#include "editions/windows.h"
 #include "windows/control_table.h"
 
 #include <array>
@@ -47,7 +47,7 @@ inline constexpr Click okClick[] = {{"Command1", ClickAction::Ok}};
 // The members with a value are what most windows have; a design names them
 // only where it differs.
 struct SecondaryDesign {
-    FormId form;
+    WindowId form;
     std::string_view caption;
     layout::Point position; // of the window's outer frame on the screen, twips
     int clientWidth, clientHeight;
@@ -90,14 +90,14 @@ extern const SecondaryDesign helpWindow;
 
 // The edition's secondary windows, in the order of their identifiers.
 #if VORNIX_EDITION_2002
-inline constexpr std::array<FormId, 3> secondaryForms{FormId::Form2, FormId::Form3, FormId::Form12};
+inline constexpr std::array<WindowId, 3> secondaryWindows{WindowId::About, WindowId::Statistics, WindowId::Help};
 #else
-inline constexpr std::array<FormId, 7> secondaryForms{FormId::Form2,  FormId::Form3,  FormId::Form4,
-                                                      FormId::Form8,  FormId::Form10, FormId::Form11,
-                                                      FormId::Form12};
+inline constexpr std::array<WindowId, 7> secondaryWindows{WindowId::About,  WindowId::Statistics,  WindowId::Info,
+                                                      WindowId::Lyrics,  WindowId::Picture, WindowId::Notice,
+                                                      WindowId::Help};
 #endif
 
-// Only for the forms of secondaryForms.
-const SecondaryDesign &secondaryDesign(FormId form);
+// Only for the forms of secondaryWindows.
+const SecondaryDesign &secondaryDesign(WindowId form);
 
 } // namespace vornix

@@ -69,7 +69,7 @@ public:
     {
         // A plain widget would be a bare area to a screen reader, not a window.
         presentAs(*this, QAccessible::Dialog);
-        setObjectName(qText(formName(design.form)));
+        setObjectName(qText(designName(design.form)));
         setWindowTitle(qText(design.caption));
         QIcon icon;
         for (const char *size : {"-32.xpm", "-16.xpm"})
@@ -167,7 +167,7 @@ private:
 
 } // namespace
 
-const SecondaryDesign &secondaryDesign(FormId form)
+const SecondaryDesign &secondaryDesign(WindowId form)
 {
     const auto it = std::ranges::find(designs, form, &SecondaryDesign::form);
     if (it == std::end(designs))
@@ -175,7 +175,7 @@ const SecondaryDesign &secondaryDesign(FormId form)
     return **it;
 }
 
-std::unique_ptr<QWidget> createSecondaryWindow(FormId form, Program &program, Launcher &launcher)
+std::unique_ptr<QWidget> createSecondaryWindow(WindowId form, Program &program, Launcher &launcher)
 {
     return std::make_unique<SecondaryForm>(secondaryDesign(form), program, launcher);
 }

@@ -7,7 +7,7 @@
 // designed position, and hands its OK button, close box and clicks to the
 // program's commands.
 
-#include "lookup/forms.h"
+#include "editions/windows.h"
 
 #include <memory>
 #include <string_view>
@@ -26,8 +26,7 @@ public:
     virtual void openWeb(std::string_view address) = 0;
 };
 
-// For the forms of secondaryForms: Form2, Form3, Form4, Form8, Form10, Form11
-// and Form12; in the 2002 edition Form2, Form3 and Form12.
-std::unique_ptr<QWidget> createSecondaryWindow(FormId form, Program &program, Launcher &launcher);
+// For the windows of secondaryWindows.
+std::unique_ptr<QWidget> createSecondaryWindow(WindowId form, Program &program, Launcher &launcher);
 
 } // namespace vornix

@@ -211,7 +211,7 @@ constexpr Click clicks[] = {
 } // namespace
 
 const SecondaryDesign statisticsWindow{
-    .form = FormId::Form3,
+    .form = WindowId::Statistics,
     .caption = "VORNIX Statistics",
     .position = {ofEdition(3765, 3720), 4275},
     .clientWidth = 6465,

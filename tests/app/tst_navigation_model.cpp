@@ -23,7 +23,7 @@ using namespace vornix;
 
 namespace {
 
-int at(FormId f) { return static_cast<int>(f) - 1; }
+int at(WindowId f) { return static_cast<int>(f) - 1; }
 
 // Stands in for the desktop: holds each loaded window's code text and
 // complains about any transition that does not fit the window's state.
@@ -31,45 +31,45 @@ struct FakeHost : WindowHost {
     std::array<int, 12> instance{}; // 0: no window object
     std::array<bool, 12> visible{};
     std::array<std::string, 12> codeText;
-    std::vector<FormId> unloads;
+    std::vector<WindowId> unloads;
     int broughtToFront = 0;
     int created = 0;
     int ends = 0;
     std::vector<std::string> faults;
 
-    void fault(FormId f, const char *what) { faults.push_back(std::string(formName(f)) + ": " + what); }
-    void load(FormId f) override
+    void fault(WindowId f, const char *what) { faults.push_back(std::string(designName(f)) + ": " + what); }
+    void load(WindowId f) override
     {
         if (instance[at(f)])
             fault(f, "loaded twice");
         instance[at(f)] = ++created;
         codeText[at(f)].clear();
     }
-    void showLoaded(FormId f) override
+    void showLoaded(WindowId f) override
     {
         if (!instance[at(f)] || visible[at(f)])
             fault(f, "first showing of a window that is not freshly loaded");
         visible[at(f)] = true;
     }
-    void showAgain(FormId f) override
+    void showAgain(WindowId f) override
     {
         if (!instance[at(f)] || visible[at(f)])
             fault(f, "shown again though not hidden");
         visible[at(f)] = true;
     }
-    void bringToFront(FormId f) override
+    void bringToFront(WindowId f) override
     {
         if (!visible[at(f)])
             fault(f, "brought to the front while not shown");
         ++broughtToFront;
     }
-    void hide(FormId f) override
+    void hide(WindowId f) override
     {
         if (!visible[at(f)])
             fault(f, "hidden while not shown");
         visible[at(f)] = false;
     }
-    void unload(FormId f) override
+    void unload(WindowId f) override
     {
         if (!instance[at(f)])
             fault(f, "unloaded while not loaded");
@@ -88,7 +88,7 @@ struct Step {
         Picture, GuardCode, // the About window's picture, the guard list
 #endif
     } kind;
-    FormId window;
+    WindowId window;
     MenuItem item = MenuItem::Print;
 };
 
@@ -116,7 +116,7 @@ struct World {
             program.quitSequence();
             break;
         case Step::CloseBox:
-            quits = isCatalogueForm(s.window);
+            quits = isCatalogueWindow(s.window);
             program.closeBox(s.window);
             break;
         case Step::Ok: program.okButton(s.window); break;
@@ -124,7 +124,7 @@ struct World {
 #if !VORNIX_EDITION_2002
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
-            host.codeText[at(FormId::Form1)].clear();
+            host.codeText[at(WindowId::Band)].clear();
             program.infoRequested();
             break;
 #endif
@@ -148,21 +148,21 @@ struct World {
             steps.push_back({Step::QuitButton, *current});
             steps.push_back({Step::Type, *current});
 #if !VORNIX_EDITION_2002
-            if (*current == FormId::Form1)
+            if (*current == WindowId::Band)
                 steps.push_back({Step::GuardCode, *current});
 #endif
         }
-        for (FormId f : allForms) {
+        for (WindowId f : allWindows) {
             if (program.windows().state(f) != WindowState::Shown)
                 continue;
             // The desktop may offer to close any window, close box or not.
             steps.push_back({Step::CloseBox, f});
-            if (!isCatalogueForm(f))
+            if (!isCatalogueWindow(f))
                 steps.push_back({Step::Ok, f});
         }
 #if !VORNIX_EDITION_2002
-        if (program.windows().state(FormId::Form2) == WindowState::Shown)
-            steps.push_back({Step::Picture, FormId::Form2});
+        if (program.windows().state(WindowId::About) == WindowState::Shown)
+            steps.push_back({Step::Picture, WindowId::About});
 #endif
         return steps;
     }
@@ -170,18 +170,18 @@ struct World {
     std::string key() const
     {
         std::string k;
-        for (FormId f : allForms)
+        for (WindowId f : allWindows)
             k += char('0' + int(program.windows().state(f)));
-        for (FormId f : catalogueForms)
+        for (WindowId f : catalogueWindows)
             k += host.codeText[at(f)].empty() ? '-' : 't';
         return k + (quitRan ? 'q' : '.');
     }
 };
 
-bool inEdition(FormId f) { return std::ranges::find(editionForms, f) != editionForms.end(); }
+bool inEdition(WindowId f) { return std::ranges::find(editionWindows, f) != editionWindows.end(); }
 
 // The window a step would show, if any.
-std::optional<FormId> showsWindow(const Step &s)
+std::optional<WindowId> showsWindow(const Step &s)
 {
     switch (s.kind) {
     case Step::Menu: {
@@ -190,8 +190,8 @@ std::optional<FormId> showsWindow(const Step &s)
         return cell.present && cell.enabled && shows ? std::optional(cell.command.show) : std::nullopt;
     }
 #if !VORNIX_EDITION_2002
-    case Step::Picture: return FormId::Form10;
-    case Step::GuardCode: return FormId::Form4;
+    case Step::Picture: return WindowId::Picture;
+    case Step::GuardCode: return WindowId::Info;
 #endif
     default: return std::nullopt;
     }
@@ -223,7 +223,7 @@ std::string describe(const std::vector<Step> &path)
 {
     std::string s;
     for (const Step &step : path)
-        s += std::to_string(step.kind) + ":" + std::string(formName(step.window)) + ":" +
+        s += std::to_string(step.kind) + ":" + std::string(designName(step.window)) + ":" +
              std::to_string(int(step.item)) + " ";
     return s;
 }
@@ -251,9 +251,9 @@ private slots:
 void TestNavigationModel::startShowsOnlyTheBandWindow()
 {
     World w;
-    for (FormId f : allForms)
+    for (WindowId f : allWindows)
         QCOMPARE(w.program.windows().state(f),
-                 f == FormId::Form1 ? WindowState::Shown : WindowState::NotLoaded);
+                 f == WindowId::Band ? WindowState::Shown : WindowState::NotLoaded);
 }
 
 void TestNavigationModel::exploreEveryReachableState()
@@ -277,7 +277,7 @@ void TestNavigationModel::exploreEveryReachableState()
                 w.apply(s);
             const auto before = w.host.codeText;
             std::array<WindowState, 12> statesBefore{};
-            for (FormId f : allForms)
+            for (WindowId f : allWindows)
                 statesBefore[at(f)] = w.program.windows().state(f);
             const bool quits = w.apply(step);
             ++transitions;
@@ -291,25 +291,25 @@ void TestNavigationModel::exploreEveryReachableState()
             int shownCatalogues = 0;
             bool anyLoaded = false;
             bool anyShown = false;
-            for (FormId f : allForms) {
+            for (WindowId f : allWindows) {
                 if (ws.loaded(f) && !inEdition(f))
-                    QFAIL((where + std::string(formName(f)) + " is no window of this edition").c_str());
+                    QFAIL((where + std::string(designName(f)) + " is no window of this edition").c_str());
                 anyLoaded = anyLoaded || ws.loaded(f);
                 anyShown = anyShown || ws.state(f) == WindowState::Shown;
                 QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
                 QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
-                if (isCatalogueForm(f) && ws.state(f) == WindowState::Shown)
+                if (isCatalogueWindow(f) && ws.state(f) == WindowState::Shown)
                     ++shownCatalogues;
                 // A catalogue window that stays loaded keeps its texts
                 // (unless the step typed into it or emptied it by a guard code).
-                if (isCatalogueForm(f) && ws.state(f) == WindowState::Hidden &&
+                if (isCatalogueWindow(f) && ws.state(f) == WindowState::Hidden &&
                     statesBefore[at(f)] != WindowState::NotLoaded)
                     QVERIFY2(w.host.codeText[at(f)] == before[at(f)], where.c_str());
             }
             if (!w.quitRan)
                 QVERIFY2(shownCatalogues == 1, where.c_str());
-            for (FormId f : allForms) {
-                if (quits && f != FormId::Form12)
+            for (WindowId f : allWindows) {
+                if (quits && f != WindowId::Help)
                     QVERIFY2(!ws.loaded(f), (where + "outlived the quit sequence").c_str());
             }
             // A running program always shows a window the user can close.
@@ -331,31 +331,30 @@ void TestNavigationModel::exploreEveryReachableState()
 // window, and its Collaborations item cannot be chosen.
 void TestNavigationModel::artistsMatrix_data()
 {
-    QTest::addColumn<FormId>("from");
+    QTest::addColumn<WindowId>("from");
     QTest::addColumn<MenuItem>("item");
-    QTest::addColumn<FormId>("current");
-    using F = FormId;
+    QTest::addColumn<WindowId>("current");
     using M = MenuItem;
     const std::pair<M, const char *> items[] = {
         {M::Tavro, "Tavro"}, {M::Kesto, "Kesto"}, {M::TheDolvane, "The Dolvane"}, {M::Solo, "Solo"},
         {M::Collaborations, "Collaborations"},
     };
-    const F collaborationsOr = edition2002 ? F::Form1 : F::Form7;
+    const WindowId collaborationsOr = edition2002 ? WindowId::Band : WindowId::Collaborations;
     const struct {
-        F from;
-        std::array<F, 5> after; // in the order of the items above
+        WindowId from;
+        std::array<WindowId, 5> after; // in the order of the items above
     } matrix[] = {
-        {F::Form1, {F::Form1, F::Form6, F::Form9, F::Form5, collaborationsOr}},
-        {F::Form5, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form5 : F::Form7}},
-        {F::Form6, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form6 : F::Form7}},
-        {F::Form7, {F::Form1, F::Form6, F::Form9, F::Form5, F::Form1}},
-        {F::Form9, {F::Form1, F::Form6, F::Form9, F::Form5, edition2002 ? F::Form9 : F::Form7}},
+        {WindowId::Band, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, collaborationsOr}},
+        {WindowId::Solo, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, edition2002 ? WindowId::Solo : WindowId::Collaborations}},
+        {WindowId::Precursor, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, edition2002 ? WindowId::Precursor : WindowId::Collaborations}},
+        {WindowId::Collaborations, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, WindowId::Band}},
+        {WindowId::LaterGroup, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, edition2002 ? WindowId::LaterGroup : WindowId::Collaborations}},
     };
     for (const auto &row : matrix) {
-        if (!isCatalogueForm(row.from))
+        if (!isCatalogueWindow(row.from))
             continue;
         for (std::size_t i = 0; i < std::size(items); ++i) {
-            const std::string name = std::string(formName(row.from)) + ": " + items[i].second;
+            const std::string name = std::string(designName(row.from)) + ": " + items[i].second;
             QTest::newRow(name.c_str()) << row.from << items[i].first << row.after[i];
         }
     }
@@ -363,19 +362,19 @@ void TestNavigationModel::artistsMatrix_data()
 
 void TestNavigationModel::artistsMatrix()
 {
-    QFETCH(FormId, from);
+    QFETCH(WindowId, from);
     QFETCH(MenuItem, item);
-    QFETCH(FormId, current);
+    QFETCH(WindowId, current);
     World w;
-    if (from != FormId::Form1)
-        w.program.choose(FormId::Form1, from == FormId::Form5   ? MenuItem::Solo
-                                        : from == FormId::Form6 ? MenuItem::Kesto
-                                        : from == FormId::Form7 ? MenuItem::Collaborations
+    if (from != WindowId::Band)
+        w.program.choose(WindowId::Band, from == WindowId::Solo   ? MenuItem::Solo
+                                        : from == WindowId::Precursor ? MenuItem::Kesto
+                                        : from == WindowId::Collaborations ? MenuItem::Collaborations
                                                                 : MenuItem::TheDolvane);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(from));
     w.program.choose(from, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
-    for (FormId f : catalogueForms)
+    for (WindowId f : catalogueWindows)
         QCOMPARE(w.host.visible[at(f)], f == current);
     QVERIFY(w.host.faults.empty());
 }
@@ -383,13 +382,13 @@ void TestNavigationModel::artistsMatrix()
 void TestNavigationModel::quitWithHelpOpen()
 {
     World w;
-    w.program.choose(FormId::Form1, MenuItem::HelpMe);
-    w.program.choose(FormId::Form1, MenuItem::About);
+    w.program.choose(WindowId::Band, MenuItem::HelpMe);
+    w.program.choose(WindowId::Band, MenuItem::About);
     w.program.quitSequence();
     QVERIFY(!w.program.windows().ended());
-    QCOMPARE(w.program.windows().state(FormId::Form12), WindowState::Shown);
-    QCOMPARE(w.program.windows().state(FormId::Form2), WindowState::NotLoaded);
-    w.program.okButton(FormId::Form12);
+    QCOMPARE(w.program.windows().state(WindowId::Help), WindowState::Shown);
+    QCOMPARE(w.program.windows().state(WindowId::About), WindowState::NotLoaded);
+    w.program.okButton(WindowId::Help);
     QVERIFY(w.program.windows().ended());
     QCOMPARE(w.host.ends, 1);
 }
@@ -398,36 +397,36 @@ void TestNavigationModel::quitWithHelpOpen()
 // button makes it go; the picture window thus brings back the About window it hid.
 void TestNavigationModel::closeRequestActsAsOk_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId f : editionForms) {
-        if (!isCatalogueForm(f))
-            QTest::newRow(formName(f).data()) << f;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId f : editionWindows) {
+        if (!isCatalogueWindow(f))
+            QTest::newRow(designName(f).data()) << f;
     }
 }
 
 void TestNavigationModel::closeRequestActsAsOk()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     World byOk, byClose;
     for (World *w : {&byOk, &byClose}) {
         openEveryWindow(*w);
         // About shown, or in the first edition hidden behind the picture window.
         w->program.choose(*w->program.windows().currentCatalogue(), MenuItem::About);
 #if !VORNIX_EDITION_2002
-        if (form == FormId::Form10)
+        if (form == WindowId::Picture)
             w->program.aboutPictureClicked();
 #endif
         QCOMPARE(w->program.windows().state(form), WindowState::Shown);
     }
     byOk.program.okButton(form);
     byClose.program.closeBox(form);
-    for (FormId f : allForms)
+    for (WindowId f : allWindows)
         QCOMPARE(byClose.program.windows().state(f), byOk.program.windows().state(f));
     QCOMPARE(byClose.host.unloads, byOk.host.unloads);
     QCOMPARE(byClose.program.windows().state(form), WindowState::NotLoaded);
     QVERIFY(!byClose.quitRan && !byClose.program.windows().ended());
-    if (form == FormId::Form10)
-        QCOMPARE(byClose.program.windows().state(FormId::Form2), WindowState::Shown);
+    if (form == WindowId::Picture)
+        QCOMPARE(byClose.program.windows().state(WindowId::About), WindowState::Shown);
 }
 
 // Every window open that the edition's commands can open, then Quit: the
@@ -435,48 +434,47 @@ void TestNavigationModel::closeRequestActsAsOk()
 // until it is closed.
 void TestNavigationModel::quitUnloadsTheEditionsWindowsInOrder()
 {
-    using F = FormId;
-    const std::vector<F> order =
-        edition2002 ? std::vector<F>{F::Form1, F::Form2, F::Form3, F::Form5, F::Form6, F::Form9}
-                    : std::vector<F>{F::Form1, F::Form2, F::Form3, F::Form4, F::Form5, F::Form6,
-                                     F::Form7, F::Form8, F::Form9, F::Form10, F::Form11};
+    const std::vector<WindowId> order =
+        edition2002 ? std::vector<WindowId>{WindowId::Band, WindowId::About, WindowId::Statistics, WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup}
+                    : std::vector<WindowId>{WindowId::Band, WindowId::About, WindowId::Statistics, WindowId::Info, WindowId::Solo, WindowId::Precursor,
+                                     WindowId::Collaborations, WindowId::Lyrics, WindowId::LaterGroup, WindowId::Picture, WindowId::Notice};
     World w;
     openEveryWindow(w);
-    for (F f : allForms)
-        QVERIFY2(w.program.windows().loaded(f) == inEdition(f), formName(f).data());
+    for (WindowId f : allWindows)
+        QVERIFY2(w.program.windows().loaded(f) == inEdition(f), designName(f).data());
     const auto current = w.program.windows().currentCatalogue();
     QVERIFY(current);
     w.program.choose(*current, MenuItem::Quit);
     QCOMPARE(w.host.unloads, order);
     QVERIFY(!w.program.windows().ended());
-    QCOMPARE(w.program.windows().state(F::Form12), WindowState::Shown);
-    w.program.closeBox(F::Form12);
+    QCOMPARE(w.program.windows().state(WindowId::Help), WindowState::Shown);
+    w.program.closeBox(WindowId::Help);
     QVERIFY(w.program.windows().ended());
     QVERIFY(w.host.faults.empty());
 }
 
 void TestNavigationModel::helpFromEachCatalogueWindow_data()
 {
-    QTest::addColumn<FormId>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<bool>("opensHelp");
     // The first edition's Help item works in the band window alone.
-    for (FormId f : catalogueForms)
-        QTest::newRow(formName(f).data()) << f << (edition2002 || f == FormId::Form1);
+    for (WindowId f : catalogueWindows)
+        QTest::newRow(designName(f).data()) << f << (edition2002 || f == WindowId::Band);
 }
 
 void TestNavigationModel::helpFromEachCatalogueWindow()
 {
-    QFETCH(FormId, window);
+    QFETCH(WindowId, window);
     QFETCH(bool, opensHelp);
     World w;
     for (MenuItem item : {MenuItem::Solo, MenuItem::Kesto, MenuItem::TheDolvane, MenuItem::Collaborations})
-        if (w.program.windows().currentCatalogue() != window && menuCell(FormId::Form1, item).enabled &&
-            menuCell(FormId::Form1, item).command.show == window)
-            w.program.choose(FormId::Form1, item);
+        if (w.program.windows().currentCatalogue() != window && menuCell(WindowId::Band, item).enabled &&
+            menuCell(WindowId::Band, item).command.show == window)
+            w.program.choose(WindowId::Band, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(window));
 
     w.program.choose(window, MenuItem::HelpMe);
-    QCOMPARE(w.program.windows().state(FormId::Form12),
+    QCOMPARE(w.program.windows().state(WindowId::Help),
              opensHelp ? WindowState::Shown : WindowState::NotLoaded);
     // A second choice brings the one Help window to the front.
     const int created = w.host.created;
@@ -490,10 +488,9 @@ void TestNavigationModel::helpFromEachCatalogueWindow()
 // which the matrix above covers (in the 2002 edition but Collaborations).
 void TestNavigationModel::menuCommands_data()
 {
-    QTest::addColumn<FormId>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<MenuItem>("item");
     QTest::addColumn<QString>("does");
-    using F = FormId;
     using M = MenuItem;
     struct Row {
         M item;
@@ -520,10 +517,10 @@ void TestNavigationModel::menuCommands_data()
         {M::HelpMe, "show Form12", "show Form12", nullptr},
         {M::About, "show Form2", "show Form2", nullptr},
     };
-    for (F window : catalogueForms) {
+    for (WindowId window : catalogueWindows) {
         for (const Row &row : edition2002 ? std::span<const Row>(edition2002Rows) : std::span<const Row>(firstEdition)) {
-            const std::string name = std::string(formName(window)) + " item " + std::to_string(int(row.item));
-            const char *does = window == F::Form1 ? row.band : window == F::Form7 ? row.collaborations : row.others;
+            const std::string name = std::string(designName(window)) + " item " + std::to_string(int(row.item));
+            const char *does = window == WindowId::Band ? row.band : window == WindowId::Collaborations ? row.collaborations : row.others;
             QTest::newRow(name.c_str()) << window << row.item << QString(does);
         }
     }
@@ -531,7 +528,7 @@ void TestNavigationModel::menuCommands_data()
 
 void TestNavigationModel::menuCommands()
 {
-    QFETCH(FormId, window);
+    QFETCH(WindowId, window);
     QFETCH(MenuItem, item);
     QFETCH(QString, does);
     const MenuCell cell = menuCell(window, item);
@@ -545,7 +542,7 @@ void TestNavigationModel::menuCommands()
     else if (cell.command.kind == Command::Kind::QuitSequence)
         found = "quit sequence";
     else if (cell.command.kind == Command::Kind::Show)
-        found = QString("show ") + formName(cell.command.show).data();
+        found = QString("show ") + designName(cell.command.show).data();
     else
         found = "switch";
     QCOMPARE(found, does);

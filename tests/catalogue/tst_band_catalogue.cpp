@@ -357,7 +357,7 @@ void TestBandCatalogue::codesThatBeginWithAGuardCode()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto guard = specialCodes(FormId::Form1, RuleKind::Guard);
+    const auto guard = specialCodes(WindowId::Band, RuleKind::Guard);
     auto guardPrefix = [&](const PlacedEntry &e) -> std::string_view {
         for (std::string_view code : e.entry->codes.all())
             for (std::string_view g : guard)
@@ -760,7 +760,7 @@ void TestBandCatalogue::guardList()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto codes = specialCodes(FormId::Form1, RuleKind::Guard);
+    const auto codes = specialCodes(WindowId::Band, RuleKind::Guard);
     QCOMPARE(codes.size(), std::size_t(30));
     std::vector<std::string_view> abbreviations;
     std::vector<std::string> faults;
@@ -806,7 +806,7 @@ void TestBandCatalogue::guestEntry()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
-    const SpecialRule *guest = specialRule(FormId::Form5, RuleKind::Guest);
+    const SpecialRule *guest = specialRule(WindowId::Solo, RuleKind::Guest);
     QVERIFY(guest);
     const auto codes = guest->codes;
     QCOMPARE(guest->actions.size(), std::size_t(2));

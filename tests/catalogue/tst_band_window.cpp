@@ -34,7 +34,7 @@ const Entry *entryWithCode(std::string_view code)
 // The guard-list code that a catalogue code begins with, if any.
 std::string_view guardPrefix(std::string_view code)
 {
-    for (std::string_view g : specialCodes(FormId::Form1, RuleKind::Guard))
+    for (std::string_view g : specialCodes(WindowId::Band, RuleKind::Guard))
         if (code.starts_with(g))
             return g;
     return {};
@@ -69,7 +69,7 @@ void TestBandWindow::codeTyped()
 {
     QFETCH(QString, code);
     const std::string text = code.toStdString();
-    ModelWindow w(lookupTable(FormId::Form1));
+    ModelWindow w(lookupTable(WindowId::Band));
     for (std::size_t length = 1; length <= text.size(); ++length) {
         const std::string_view typed = std::string_view(text).substr(0, length);
         w.type(typed.substr(length - 1));
@@ -108,7 +108,7 @@ void TestBandWindow::guardListCutsTypingShort()
     QFETCH(int, guardLength);
     const std::string text = code.toStdString();
 
-    ModelWindow typed(lookupTable(FormId::Form1));
+    ModelWindow typed(lookupTable(WindowId::Band));
     typed.type(text.substr(0, guardLength));
     QCOMPARE(typed.infoShows(), 1);
     QCOMPARE(toQString(typed.code()), QString());
@@ -117,7 +117,7 @@ void TestBandWindow::guardListCutsTypingShort()
     QCOMPARE(toQString(typed.code()), toQString(text.substr(guardLength)));
     QVERIFY(fieldsOf(typed) != shownBy(*entries()[entry].entry));
 
-    ModelWindow pasted(lookupTable(FormId::Form1));
+    ModelWindow pasted(lookupTable(WindowId::Band));
     pasted.paste(text);
     QCOMPARE(fieldsOf(pasted), shownBy(*entries()[entry].entry));
     QCOMPARE(pasted.infoShows(), 0);
@@ -139,14 +139,14 @@ void TestBandWindow::showsNothing_data()
                                   })->capital();
     QTest::newRow("first letter in capitals") << toQString(song.substr(0, 1)) + toQString(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
-    for (std::string_view c : specialCodes(FormId::Form5, RuleKind::Guest))
+    for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
         QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
 void TestBandWindow::showsNothing()
 {
     QFETCH(QString, text);
-    ModelWindow w(lookupTable(FormId::Form1));
+    ModelWindow w(lookupTable(WindowId::Band));
     w.paste(text.toStdString());
     QCOMPARE(toQString(w.code()), text);
     QCOMPARE(fieldsOf(w), nothing);

@@ -221,10 +221,10 @@ QString titleChangeKind(const QString &old, const QString &now)
     return "another change";
 }
 
-FormId formNamed(const QString &name)
+WindowId formNamed(const QString &name)
 {
-    for (FormId f : allForms)
-        if (formName(f) == name.toStdString())
+    for (WindowId f : allWindows)
+        if (designName(f) == name.toStdString())
             return f;
     qFatal("no window %s", qPrintable(name));
 }

@@ -15,7 +15,7 @@
 using namespace vornix;
 using namespace vornix::checks;
 
-Q_DECLARE_METATYPE(vornix::FormId)
+Q_DECLARE_METATYPE(vornix::WindowId)
 
 namespace {
 
@@ -58,7 +58,7 @@ private slots:
 
 void TestLookup::filterWordTypedInPrecursorWindow()
 {
-    ModelWindow w(lookupTable(FormId::Form6));
+    ModelWindow w(lookupTable(WindowId::Precursor));
     w.type("f");
     w.type("u");
     QCOMPARE(w.code(), "fu");
@@ -75,14 +75,14 @@ void TestLookup::guardCodeInBandWindow_data()
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
     QTest::addColumn<QString>("code");
-    for (std::string_view c : specialCodes(FormId::Form1, RuleKind::Guard))
+    for (std::string_view c : specialCodes(WindowId::Band, RuleKind::Guard))
         QTest::newRow(std::string(c).c_str()) << QString::fromLatin1(c.data(), c.size());
 }
 
 void TestLookup::guardCodeInBandWindow()
 {
     QFETCH(QString, code);
-    ModelWindow w(lookupTable(FormId::Form1));
+    ModelWindow w(lookupTable(WindowId::Band));
     w.paste(code.toStdString());
     QCOMPARE(w.code(), "");
     QCOMPARE(fieldsOf(w), none);
@@ -102,13 +102,13 @@ void TestLookup::guardCodeFiresAtItsPrefixWhenTyped()
     // stands whole in the box when typed.
     if (edition2002)
         QSKIP("the 2002 edition has no guard list");
-    const auto codes = specialCodes(FormId::Form1, RuleKind::Guard);
+    const auto codes = specialCodes(WindowId::Band, RuleKind::Guard);
     int checked = 0;
     for (std::string_view longer : codes) {
         for (std::string_view shorter : codes) {
             if (shorter.size() != 2 || longer.size() <= 2 || !longer.starts_with(shorter))
                 continue;
-            ModelWindow w(lookupTable(FormId::Form1));
+            ModelWindow w(lookupTable(WindowId::Band));
             w.type(longer.substr(0, 2));
             QCOMPARE(w.infoShows(), 1);
             QCOMPARE(w.code(), "");
@@ -122,7 +122,7 @@ void TestLookup::collaborationsPlaceholder()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no collaborations window");
-    ModelWindow w(lookupTable(FormId::Form7));
+    ModelWindow w(lookupTable(WindowId::Collaborations));
     w.type("x");
     QCOMPARE(w.code(), "Not implemented yet");
     QCOMPARE(fieldsOf(w), none);
@@ -130,7 +130,7 @@ void TestLookup::collaborationsPlaceholder()
     QCOMPARE(w.deepestNesting(), 1);
 
     // A paste of exactly the placeholder runs once and writes nothing new.
-    ModelWindow fresh(lookupTable(FormId::Form7));
+    ModelWindow fresh(lookupTable(WindowId::Collaborations));
     fresh.paste("Not implemented yet");
     QCOMPARE(fresh.code(), "Not implemented yet");
     QCOMPARE(fresh.runs(), 1);
@@ -209,7 +209,7 @@ void TestLookup::typingPassesThroughShorterCodes()
 
 void TestLookup::editingAfterMask()
 {
-    ModelWindow w(lookupTable(FormId::Form9));
+    ModelWindow w(lookupTable(WindowId::LaterGroup));
     w.type("tit");
     QCOMPARE(w.code(), "* * *");
     w.type("x");
@@ -249,7 +249,7 @@ void TestLookup::clearOfEmptyBoxRunsNothing()
 
 void TestLookup::badInput_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QByteArray>("text");
     const std::array<std::pair<const char *, QByteArray>, 9> texts{{
         {"1 MB", QByteArray(1 << 20, 'A')},
@@ -262,9 +262,9 @@ void TestLookup::badInput_data()
         {"lone NUL", QByteArray(1, '\0')},
         {"invalid UTF-8", "\xff\xfe\xc0"},
     }};
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         for (const auto &[name, text] : texts) {
-            const std::string row = std::string(formName(form)) + ": " + name;
+            const std::string row = std::string(designName(form)) + ": " + name;
             QTest::newRow(row.c_str()) << form << text;
         }
     }
@@ -272,12 +272,12 @@ void TestLookup::badInput_data()
 
 void TestLookup::badInput()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QByteArray, text);
     ModelWindow w(lookupTable(form));
     w.paste(std::string_view(text.constData(), text.size()));
     const std::string expected =
-        form == FormId::Form7 ? "Not implemented yet" : text.toStdString();
+        form == WindowId::Collaborations ? "Not implemented yet" : text.toStdString();
     QVERIFY(w.code() == expected);
     QCOMPARE(fieldsOf(w), none);
     QCOMPARE(w.infoShows(), 0);

@@ -13,7 +13,7 @@
 
 using namespace vornix;
 
-Q_DECLARE_METATYPE(vornix::FormId)
+Q_DECLARE_METATYPE(vornix::WindowId)
 
 namespace {
 
@@ -111,14 +111,14 @@ void TestTableCheck::cleanTablePasses()
 // with a special code of any window.
 void TestTableCheck::programTables_data()
 {
-    QTest::addColumn<FormId>("catalogueOf");
-    QTest::addColumn<FormId>("specialsOf");
-    for (FormId catalogueOf : catalogueForms) {
-        for (FormId specialsOf : catalogueForms) {
+    QTest::addColumn<WindowId>("catalogueOf");
+    QTest::addColumn<WindowId>("specialsOf");
+    for (WindowId catalogueOf : catalogueWindows) {
+        for (WindowId specialsOf : catalogueWindows) {
             const std::string name = catalogueOf == specialsOf
-                                         ? std::string(formName(catalogueOf))
-                                         : std::string(formName(catalogueOf)) + "'s catalogue under " +
-                                               std::string(formName(specialsOf)) + "'s special codes";
+                                         ? std::string(designName(catalogueOf))
+                                         : std::string(designName(catalogueOf)) + "'s catalogue under " +
+                                               std::string(designName(specialsOf)) + "'s special codes";
             QTest::newRow(name.c_str()) << catalogueOf << specialsOf;
         }
     }
@@ -126,8 +126,8 @@ void TestTableCheck::programTables_data()
 
 void TestTableCheck::programTables()
 {
-    QFETCH(FormId, catalogueOf);
-    QFETCH(FormId, specialsOf);
+    QFETCH(WindowId, catalogueOf);
+    QFETCH(WindowId, specialsOf);
     const LookupTable &own = lookupTable(catalogueOf);
     const LookupTable table{lookupTable(specialsOf).specials, own.catalogue, own.placeholder};
     std::string report;

@@ -79,14 +79,14 @@ void TestTableDump::specialRulesExactly()
 
 void TestTableDump::everyRuleReadsBack()
 {
-    qsizetype line = qsizetype(catalogueForms.size());
-    for (FormId form : catalogueForms) {
+    qsizetype line = qsizetype(catalogueWindows.size());
+    for (WindowId form : catalogueWindows) {
         for (const RuleView &rule : flatten(lookupTable(form))) {
             QVERIFY(line < lines_.size());
             QJsonParseError error{};
             const QJsonObject o = QJsonDocument::fromJson(lines_[line], &error).object();
             QVERIFY2(error.error == QJsonParseError::NoError, lines_[line].constData());
-            QCOMPARE(o["window"].toString(), QString::fromLatin1(formName(form)));
+            QCOMPARE(o["window"].toString(), QString::fromLatin1(designName(form)));
             QCOMPARE(o["rule"].toInt(), rule.index);
             QCOMPARE(o["kind"].toString(), QString::fromLatin1(ruleKindName(rule.kind)));
             QCOMPARE(o["section"].isNull(), !rule.section.has_value());

@@ -72,42 +72,42 @@ void choose(QWidget &window, const QString &menu, const QString &item)
     QVERIFY2(!open || !open->isVisible(), qPrintable(item + " left its menu open"));
 }
 
-QPoint standInPosition(FormId form) { return {40 + 20 * static_cast<int>(form), 300}; }
+QPoint standInPosition(WindowId form) { return {40 + 20 * static_cast<int>(form), 300}; }
 
 void RecordingLauncher::openMail(std::string_view address) { launched.push_back("mail " + std::string(address)); }
 void RecordingLauncher::openWeb(std::string_view address) { launched.push_back("web " + std::string(address)); }
 
-void openThroughProgram(Program &program, FormId form)
+void openThroughProgram(Program &program, WindowId form)
 {
-    if (const auto current = program.windows().currentCatalogue(); current && *current != FormId::Form1)
+    if (const auto current = program.windows().currentCatalogue(); current && *current != WindowId::Band)
         program.choose(*current, MenuItem::Tavro);
 #if !VORNIX_EDITION_2002
-    if (form == FormId::Form4)
+    if (form == WindowId::Info)
         return program.infoRequested();
-    if (form == FormId::Form10) {
-        program.choose(FormId::Form1, MenuItem::About);
+    if (form == WindowId::Picture) {
+        program.choose(WindowId::Band, MenuItem::About);
         return program.aboutPictureClicked();
     }
 #endif
-    if (form == FormId::Form1)
+    if (form == WindowId::Band)
         return;
     for (int i = 0; i < menuItemCount; ++i) {
         const auto item = static_cast<MenuItem>(i);
-        const MenuCell cell = menuCell(FormId::Form1, item);
+        const MenuCell cell = menuCell(WindowId::Band, item);
         const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
         if (cell.present && cell.enabled && shows && cell.command.show == form)
-            return program.choose(FormId::Form1, item);
+            return program.choose(WindowId::Band, item);
     }
-    QFAIL(qPrintable(QString("no command of the band window opens ") + formName(form).data()));
+    QFAIL(qPrintable(QString("no command of the band window opens ") + designName(form).data()));
 }
 
 Desktop::SecondaryFactory StandIns::factory()
 {
-    return [this](FormId form, Program &program) {
+    return [this](WindowId form, Program &program) {
         built.push_back(form);
         // A plain window, placed and hinted on the desktop as the program's own are.
         auto window = std::make_unique<FramedWidget>(Qt::Window, standInPosition(form), true, true);
-        window->setObjectName(QString::fromLatin1(formName(form)));
+        window->setObjectName(QString::fromLatin1(designName(form)));
         auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
         ok->setObjectName(QStringLiteral("Command1"));
         QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });
@@ -117,12 +117,12 @@ Desktop::SecondaryFactory StandIns::factory()
 
 void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-QWidget *windowOf(FormId form)
+QWidget *windowOf(WindowId form)
 {
     deletePending();
     QList<QWidget *> found;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1StringView(formName(form)))
+        if (w->objectName() == QLatin1StringView(designName(form)))
             found << w;
     }
     if (found.size() > 1)
@@ -132,9 +132,9 @@ QWidget *windowOf(FormId form)
 
 void expectWindowsMatch(const WindowSet &set)
 {
-    for (FormId form : allForms) {
+    for (WindowId form : allWindows) {
         QWidget *w = windowOf(form);
-        const char *name = formName(form).data();
+        const char *name = designName(form).data();
         QVERIFY2(bool(w) == set.loaded(form), name);
         if (w)
             QVERIFY2(w->isVisible() == (set.state(form) == WindowState::Shown), name);

@@ -51,11 +51,11 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 // at a position of its own, with an OK button that hands its click to the
 // program as the real windows do.
 struct StandIns {
-    std::vector<FormId> built;
+    std::vector<WindowId> built;
     Desktop::SecondaryFactory factory();
 };
 
-QPoint standInPosition(FormId form);
+QPoint standInPosition(WindowId form);
 
 // Keeps the addresses the windows hand over ("mail <address>", "web
 // <address>") instead of starting the mail client or browser.
@@ -68,7 +68,7 @@ struct RecordingLauncher : Launcher {
 // The program as main() builds it, with the real secondary windows, started.
 struct ProgramRun {
     RecordingLauncher launcher;
-    Desktop desktop{[this](FormId form, Program &program) {
+    Desktop desktop{[this](WindowId form, Program &program) {
         return createSecondaryWindow(form, program, launcher);
     }};
     QSignalSpy ended{&desktop, &Desktop::programEnded};
@@ -82,14 +82,14 @@ struct ProgramRun {
 // window's menu item that shows it (back to the band window first), the
 // Info window by the lookup's request, the picture by About's picture. A
 // test failure when no command opens it.
-void openThroughProgram(Program &program, FormId form);
+void openThroughProgram(Program &program, WindowId form);
 
 // Windows still waiting for deletion go now.
 void deletePending();
 
 // The one top-level window with this identifier, after deletePending; nullptr
 // when there is none, and a test failure when there are several.
-QWidget *windowOf(FormId form);
+QWidget *windowOf(WindowId form);
 
 // The windows on the screen against the window set: one window object for
 // each loaded window, none for the others, visible exactly when shown.

@@ -92,7 +92,7 @@ bool announcedTextChange(QObject *box)
 }
 
 // The first code of the window's catalogue that shows a text in all four fields.
-QString fullEntryCode(FormId form)
+QString fullEntryCode(WindowId form)
 {
     for (const Section &section : lookupTable(form).catalogue) {
         for (const Entry &entry : section.entries) {
@@ -134,16 +134,16 @@ void TestAccessibility::cleanupTestCase()
 
 void TestAccessibility::everyControlIsNamed_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : allForms) {
-        if (isCatalogueForm(form) || std::ranges::find(secondaryForms, form) != secondaryForms.end())
-            QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : allWindows) {
+        if (isCatalogueWindow(form) || std::ranges::find(secondaryWindows, form) != secondaryWindows.end())
+            QTest::newRow(designName(form).data()) << form;
     }
 }
 
 void TestAccessibility::everyControlIsNamed()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     ProgramRun run;
     openThroughProgram(run.program(), form);
     QWidget *window = windowOf(form);
@@ -167,23 +167,23 @@ void TestAccessibility::everyControlIsNamed()
                 QVERIFY2(walk.reached.contains(item), qPrintable(item->objectName() + " was not reached"));
         }
     } else {
-        QVERIFY2(!isCatalogueForm(form), "a catalogue window without its menu bar");
+        QVERIFY2(!isCatalogueWindow(form), "a catalogue window without its menu bar");
     }
 }
 
 void TestAccessibility::outputBoxesAnnounceTheirText_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         if (const QString code = fullEntryCode(form); !code.isEmpty())
-            QTest::newRow(formName(form).data()) << form << code;
+            QTest::newRow(designName(form).data()) << form << code;
     }
 }
 
 void TestAccessibility::outputBoxesAnnounceTheirText()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, code);
     ProgramRun run;
     openThroughProgram(run.program(), form);

@@ -22,7 +22,7 @@ using namespace vornix::desktoptest;
 
 namespace {
 
-using F = FormId;
+using W = WindowId;
 
 // A started program with stand-in secondary windows.
 struct Run {
@@ -35,7 +35,7 @@ struct Run {
 };
 
 // A code of the window's catalogue that writes a song title.
-QString titledCode(FormId form)
+QString titledCode(WindowId form)
 {
     for (const RuleView &rule : flatten(lookupTable(form))) {
         if (rule.kind == RuleKind::Entry && rule.entry->title && !rule.entry->title->empty())
@@ -46,7 +46,7 @@ QString titledCode(FormId form)
 
 QString guardCode()
 {
-    for (const SpecialRule &rule : lookupTable(F::Form1).specials) {
+    for (const SpecialRule &rule : lookupTable(W::Band).specials) {
         if (rule.kind == RuleKind::Guard)
             return QString::fromLatin1(rule.codes.front());
     }
@@ -68,13 +68,13 @@ QString focusName()
 }
 
 // The menu item of the band window's Artists menu that leads to each catalogue window.
-QString artistsItem(FormId form)
+QString artistsItem(WindowId form)
 {
     switch (form) {
-    case F::Form5: return "Solo";
-    case F::Form6: return "Kesto";
-    case F::Form7: return "Collaborations";
-    case F::Form9: return "TheDolvane";
+    case W::Solo: return "Solo";
+    case W::Precursor: return "Kesto";
+    case W::Collaborations: return "Collaborations";
+    case W::LaterGroup: return "TheDolvane";
     default: return "Tavro";
     }
 }
@@ -83,7 +83,7 @@ QString artistsItem(FormId form)
 QList<QPointer<QWidget>> watchAll()
 {
     QList<QPointer<QWidget>> out;
-    for (FormId f : allForms) {
+    for (WindowId f : allWindows) {
         if (QWidget *w = windowOf(f))
             out << w;
     }
@@ -119,9 +119,9 @@ void TestDesktop::startShowsTheBandWindowAlone()
 {
     Run run;
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-    QVERIFY(windowOf(F::Form1));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form1));
-    QCOMPARE(texts(*windowOf(F::Form1)), QStringList(5, QString()));
+    QVERIFY(windowOf(W::Band));
+    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Band));
+    QCOMPARE(texts(*windowOf(W::Band)), QStringList(5, QString()));
     QCOMPARE(focusName(), "Form1.txtCode");
     expectWindowsMatch(run.set());
 }
@@ -132,19 +132,19 @@ void TestDesktop::startShowsTheBandWindowAlone()
 void TestDesktop::artistsRoundTripKeepsTheTexts()
 {
     Run run;
-    QWidget *band = windowOf(F::Form1);
-    QTest::keyClicks(control(*band, "txtCode"), titledCode(F::Form1));
+    QWidget *band = windowOf(W::Band);
+    QTest::keyClicks(control(*band, "txtCode"), titledCode(W::Band));
     const QStringList bandTexts = texts(*band);
     QVERIFY(!bandTexts[1].isEmpty());
 
     CHOOSE(*band, "Artists", "Solo");
-    QPointer<QWidget> solo = windowOf(F::Form5);
+    QPointer<QWidget> solo = windowOf(W::Solo);
     QVERIFY(solo);
     QTRY_COMPARE(QApplication::activeWindow(), solo.data());
     QVERIFY(!band->isVisible());
     QCOMPARE(texts(*solo), QStringList(5, QString()));
     QCOMPARE(focusName(), "Form5.txtCode");
-    QTest::keyClicks(QApplication::focusWidget(), titledCode(F::Form5));
+    QTest::keyClicks(QApplication::focusWidget(), titledCode(W::Solo));
     QVERIFY(!texts(*solo)[1].isEmpty());
     QTest::keyClicks(control(*solo, "txtAuthor"), " by hand");
     const QStringList soloTexts = texts(*solo);
@@ -157,7 +157,7 @@ void TestDesktop::artistsRoundTripKeepsTheTexts()
     expectWindowsMatch(run.set());
 
     CHOOSE(*band, "Artists", "Solo");
-    QCOMPARE(windowOf(F::Form5), solo.data());
+    QCOMPARE(windowOf(W::Solo), solo.data());
     QTRY_COMPARE(QApplication::activeWindow(), solo.data());
     QCOMPARE(texts(*solo), soloTexts);
     QCOMPARE(texts(*band), bandTexts);
@@ -171,39 +171,39 @@ void TestDesktop::artistsRoundTripKeepsTheTexts()
 // band window. No window's texts change and its check mark stays.
 void TestDesktop::ownArtistsItem_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("item");
-    QTest::addColumn<FormId>("current");
+    QTest::addColumn<WindowId>("current");
     QTest::addColumn<bool>("activates"); // a command runs and shows a window
-    QTest::newRow("band: Tavro") << F::Form1 << "Tavro" << F::Form1 << false;
-    QTest::newRow("solo: Solo") << F::Form5 << "Solo" << F::Form5 << true;
-    QTest::newRow("precursor: Kesto") << F::Form6 << "Kesto" << F::Form6 << false;
+    QTest::newRow("band: Tavro") << W::Band << "Tavro" << W::Band << false;
+    QTest::newRow("solo: Solo") << W::Solo << "Solo" << W::Solo << true;
+    QTest::newRow("precursor: Kesto") << W::Precursor << "Kesto" << W::Precursor << false;
     if constexpr (!edition2002)
-        QTest::newRow("collaborations: Collaborations") << F::Form7 << "Collaborations" << F::Form1 << true;
-    QTest::newRow("later group: The Dolvane") << F::Form9 << "TheDolvane" << F::Form9 << false;
+        QTest::newRow("collaborations: Collaborations") << W::Collaborations << "Collaborations" << W::Band << true;
+    QTest::newRow("later group: The Dolvane") << W::LaterGroup << "TheDolvane" << W::LaterGroup << false;
 }
 
 void TestDesktop::ownArtistsItem()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, item);
-    QFETCH(FormId, current);
+    QFETCH(WindowId, current);
     QFETCH(bool, activates);
     Run run;
-    if (form != F::Form1)
-        CHOOSE(*windowOf(F::Form1), "Artists", artistsItem(form));
+    if (form != W::Band)
+        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
     QTest::keyClicks(control(*window, "txtCode"), "zz");
     QTest::keyClicks(control(*window, "txtTitle"), "by hand");
     const QStringList before = texts(*window);
-    const QWidget *band = windowOf(F::Form1);
+    const QWidget *band = windowOf(W::Band);
 
     CHOOSE(*window, "Artists", item);
     QCOMPARE(run.set().currentCatalogue(), std::optional(current));
     if (activates)
         QTRY_COMPARE(QApplication::activeWindow(), windowOf(current));
     QCOMPARE(windowOf(form), window);
-    QCOMPARE(windowOf(F::Form1), band);
+    QCOMPARE(windowOf(W::Band), band);
     QCOMPARE(texts(*window), before);
     QVERIFY(window->findChild<QAction *>(item)->isChecked());
     QVERIFY(run.standIns.built.empty());
@@ -214,25 +214,25 @@ void TestDesktop::ownArtistsItem()
 // moved the window before; a window shown again opens where it was left.
 void TestDesktop::firstShowingAtTheDesignedPlace_data()
 {
-    QTest::addColumn<FormId>("third");
+    QTest::addColumn<WindowId>("third");
     QTest::addColumn<QPoint>("designed");
     if constexpr (!edition2002)
-        QTest::newRow("collaborations") << F::Form7 << QPoint(240, 116);
-    QTest::newRow("later group") << F::Form9 << QPoint(239, 116);
+        QTest::newRow("collaborations") << W::Collaborations << QPoint(240, 116);
+    QTest::newRow("later group") << W::LaterGroup << QPoint(239, 116);
 }
 
 void TestDesktop::firstShowingAtTheDesignedPlace()
 {
-    QFETCH(FormId, third);
+    QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
     Run run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     QTRY_COMPARE(band->pos(), QPoint(239, 116));
     band->move(400, 300);
     QTRY_COMPARE(band->pos(), QPoint(400, 300));
 
     CHOOSE(*band, "Artists", "Solo");
-    QWidget *solo = windowOf(F::Form5);
+    QWidget *solo = windowOf(W::Solo);
     QTRY_COMPARE(solo->pos(), QPoint(239, 116));
     solo->move(10, 20);
     QTRY_COMPARE(solo->pos(), QPoint(10, 20));
@@ -252,26 +252,26 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 // the other one is minimised and brought back by the second item.
 void TestDesktop::secondaryWindowOnceThenAfresh_data()
 {
-    QTest::addColumn<FormId>("other");
+    QTest::addColumn<WindowId>("other");
     QTest::addColumn<QStringList>("opening");    // menu, item
     QTest::addColumn<QStringList>("openedAgain"); // menu, item
     if constexpr (!edition2002) {
         QTest::newRow("notice window: Print, then Tour Dates")
-            << F::Form11 << QStringList{"File", "Print"} << QStringList{"View", "TourDates"};
+            << W::Notice << QStringList{"File", "Print"} << QStringList{"View", "TourDates"};
     }
     QTest::newRow("Statistics window: Statistics twice")
-        << F::Form3 << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
+        << W::Statistics << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
 }
 
 void TestDesktop::secondaryWindowOnceThenAfresh()
 {
-    QFETCH(FormId, other);
+    QFETCH(WindowId, other);
     QFETCH(QStringList, opening);
     QFETCH(QStringList, openedAgain);
     Run run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "About");
-    QPointer<QWidget> about = windowOf(F::Form2);
+    QPointer<QWidget> about = windowOf(W::About);
     QVERIFY(about);
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     about->move(5, 5);
@@ -288,7 +288,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
     QTRY_VERIFY(!minimised->isMinimized());
-    QCOMPARE(run.standIns.built, (std::vector{F::Form2, other}));
+    QCOMPARE(run.standIns.built, (std::vector{W::About, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
@@ -300,10 +300,10 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QVERIFY(!about);
     expectWindowsMatch(run.set());
 
-    CHOOSE(*windowOf(F::Form6), "help", "About");
-    QCOMPARE(run.standIns.built, (std::vector{F::Form2, other, F::Form2}));
-    QTRY_COMPARE(windowOf(F::Form2)->pos(), standInPosition(F::Form2));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form2));
+    CHOOSE(*windowOf(W::Precursor), "help", "About");
+    QCOMPARE(run.standIns.built, (std::vector{W::About, other, W::About}));
+    QTRY_COMPARE(windowOf(W::About)->pos(), standInPosition(W::About));
+    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::About));
     expectWindowsMatch(run.set());
 }
 
@@ -311,21 +311,21 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
 // brings it to the front. The first edition has it only in the band window.
 void TestDesktop::helpMenuItem_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<bool>("opensHelp");
-    QTest::newRow("band") << F::Form1 << true;
-    QTest::newRow("solo") << F::Form5 << edition2002;
-    QTest::newRow("precursor") << F::Form6 << edition2002;
-    QTest::newRow("later group") << F::Form9 << edition2002;
+    QTest::newRow("band") << W::Band << true;
+    QTest::newRow("solo") << W::Solo << edition2002;
+    QTest::newRow("precursor") << W::Precursor << edition2002;
+    QTest::newRow("later group") << W::LaterGroup << edition2002;
 }
 
 void TestDesktop::helpMenuItem()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(bool, opensHelp);
     Run run;
-    if (form != F::Form1)
-        CHOOSE(*windowOf(F::Form1), "Artists", artistsItem(form));
+    if (form != W::Band)
+        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
     CHOOSE(*window, "help", "HelpMe");
     if (!opensHelp) {
@@ -334,7 +334,7 @@ void TestDesktop::helpMenuItem()
         expectWindowsMatch(run.set());
         return;
     }
-    QPointer<QWidget> help = windowOf(F::Form12);
+    QPointer<QWidget> help = windowOf(W::Help);
     QVERIFY(help);
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
 
@@ -342,8 +342,8 @@ void TestDesktop::helpMenuItem()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     CHOOSE(*window, "help", "HelpMe");
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
-    QCOMPARE(windowOf(F::Form12), help.data());
-    QCOMPARE(run.standIns.built, std::vector{F::Form12});
+    QCOMPARE(windowOf(W::Help), help.data());
+    QCOMPARE(run.standIns.built, std::vector{W::Help});
     QCOMPARE(run.set().currentCatalogue(), std::optional(form));
     expectWindowsMatch(run.set());
 }
@@ -352,30 +352,30 @@ void TestDesktop::helpMenuItem()
 // nothing and leaves the program running.
 void TestDesktop::greyedItemsCannotBeChosen_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     if constexpr (edition2002) {
-        QTest::newRow("band: Print") << F::Form1 << "File" << "Print";
-        QTest::newRow("band: Lyrics") << F::Form1 << "View" << "Lyrics";
-        QTest::newRow("band: Tour Dates") << F::Form1 << "View" << "TourDates";
-        QTest::newRow("band: Bootlegs") << F::Form1 << "View" << "Bootlegs";
-        QTest::newRow("band: Collaborations") << F::Form1 << "Artists" << "Collaborations";
-        QTest::newRow("later group: Collaborations") << F::Form9 << "Artists" << "Collaborations";
+        QTest::newRow("band: Print") << W::Band << "File" << "Print";
+        QTest::newRow("band: Lyrics") << W::Band << "View" << "Lyrics";
+        QTest::newRow("band: Tour Dates") << W::Band << "View" << "TourDates";
+        QTest::newRow("band: Bootlegs") << W::Band << "View" << "Bootlegs";
+        QTest::newRow("band: Collaborations") << W::Band << "Artists" << "Collaborations";
+        QTest::newRow("later group: Collaborations") << W::LaterGroup << "Artists" << "Collaborations";
     } else {
-        QTest::newRow("collaborations: Statistics") << F::Form7 << "View" << "Statistics";
-        QTest::newRow("collaborations: Lyrics") << F::Form7 << "View" << "Lyrics";
+        QTest::newRow("collaborations: Statistics") << W::Collaborations << "View" << "Statistics";
+        QTest::newRow("collaborations: Lyrics") << W::Collaborations << "View" << "Lyrics";
     }
 }
 
 void TestDesktop::greyedItemsCannotBeChosen()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, menu);
     QFETCH(QString, item);
     Run run;
-    if (form != F::Form1)
-        CHOOSE(*windowOf(F::Form1), "Artists", artistsItem(form));
+    if (form != W::Band)
+        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
     QMenu *open = openMenu(*window, menu);
     if (QTest::currentTestFailed())
@@ -401,17 +401,17 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
     if constexpr (edition2002)
         QSKIP("The 2002 edition has no Info window and no guard codes");
     Run run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
     QTest::keyClicks(code, guardCode());
-    QVERIFY(windowOf(F::Form4));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form4));
+    QVERIFY(windowOf(W::Info));
+    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
 
     band->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), band);
     QTest::keyClicks(code, guardCode());
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(F::Form4));
-    QCOMPARE(run.standIns.built, std::vector{F::Form4});
+    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
+    QCOMPARE(run.standIns.built, std::vector{W::Info});
     QVERIFY(band->isVisible());
     expectWindowsMatch(run.set());
 }
@@ -423,38 +423,38 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
 // Lyrics (from the window quit from).
 void TestDesktop::quitUnloadsEveryWindow_data()
 {
-    QTest::addColumn<FormId>("from");
+    QTest::addColumn<WindowId>("from");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("secondaries");
     if constexpr (edition2002) {
-        QTest::newRow("solo, File > Quit, About and Statistics open") << F::Form5 << "menu" << 2;
-        QTest::newRow("later group, Quit button, About and Statistics open") << F::Form9 << "button" << 2;
-        QTest::newRow("precursor, close box, About and Statistics open") << F::Form6 << "close box" << 2;
-        QTest::newRow("later group, File > Quit, alone") << F::Form9 << "menu" << 0;
+        QTest::newRow("solo, File > Quit, About and Statistics open") << W::Solo << "menu" << 2;
+        QTest::newRow("later group, Quit button, About and Statistics open") << W::LaterGroup << "button" << 2;
+        QTest::newRow("precursor, close box, About and Statistics open") << W::Precursor << "close box" << 2;
+        QTest::newRow("later group, File > Quit, alone") << W::LaterGroup << "menu" << 0;
     } else {
-        QTest::newRow("solo, File > Quit, four secondary windows open") << F::Form5 << "menu" << 4;
-        QTest::newRow("solo, Quit button, four secondary windows open") << F::Form5 << "button" << 4;
-        QTest::newRow("solo, close box, four secondary windows open") << F::Form5 << "close box" << 4;
-        QTest::newRow("collaborations, File > Quit, alone") << F::Form7 << "menu" << 0;
+        QTest::newRow("solo, File > Quit, four secondary windows open") << W::Solo << "menu" << 4;
+        QTest::newRow("solo, Quit button, four secondary windows open") << W::Solo << "button" << 4;
+        QTest::newRow("solo, close box, four secondary windows open") << W::Solo << "close box" << 4;
+        QTest::newRow("collaborations, File > Quit, alone") << W::Collaborations << "menu" << 0;
     }
-    QTest::newRow("band, Quit button, alone") << F::Form1 << "button" << 0;
-    QTest::newRow("band, close box, alone") << F::Form1 << "close box" << 0;
+    QTest::newRow("band, Quit button, alone") << W::Band << "button" << 0;
+    QTest::newRow("band, close box, alone") << W::Band << "close box" << 0;
 }
 
 void TestDesktop::quitUnloadsEveryWindow()
 {
-    QFETCH(FormId, from);
+    QFETCH(WindowId, from);
     QFETCH(QString, how);
     QFETCH(int, secondaries);
     Run run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     if (secondaries >= 2) {
         CHOOSE(*band, "View", "Statistics");
         CHOOSE(*band, "help", "About");
     }
     if (secondaries >= 3)
         CHOOSE(*band, "File", "Print");
-    if (from != F::Form1)
+    if (from != W::Band)
         CHOOSE(*band, "Artists", artistsItem(from));
     QWidget *window = windowOf(from);
     if (secondaries >= 4)
@@ -470,7 +470,7 @@ void TestDesktop::quitUnloadsEveryWindow()
         QVERIFY(!window->windowHandle()->close()); // as the desktop closes it
 
     QCOMPARE(run.ended.count(), 1);
-    for (FormId f : allForms)
+    for (WindowId f : allWindows)
         QVERIFY(!run.set().loaded(f));
     deletePending();
     QStringList outlived;
@@ -485,11 +485,11 @@ void TestDesktop::quitUnloadsEveryWindow()
 void TestDesktop::quitLeavesTheHelpWindow()
 {
     Run run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "HelpMe");
     CHOOSE(*band, "help", "About");
     CHOOSE(*band, "Artists", "Kesto");
-    CHOOSE(*windowOf(F::Form6), "File", "Quit");
+    CHOOSE(*windowOf(W::Precursor), "File", "Quit");
 
     QCOMPARE(run.ended.count(), 0);
     QStringList visible;
@@ -498,10 +498,10 @@ void TestDesktop::quitLeavesTheHelpWindow()
             visible << w->objectName();
     }
     QCOMPARE(visible, QStringList{"Form12"}); // at once, not only once the others are deleted
-    QPointer<QWidget> help = windowOf(F::Form12);
+    QPointer<QWidget> help = windowOf(W::Help);
     QVERIFY(help && help->isVisible());
-    for (FormId f : allForms)
-        QCOMPARE(windowOf(f) != nullptr, f == F::Form12);
+    for (WindowId f : allWindows)
+        QCOMPARE(windowOf(f) != nullptr, f == W::Help);
     expectWindowsMatch(run.set());
 
     click(*help->findChild<QPushButton *>("Command1"));
@@ -520,7 +520,7 @@ void TestDesktop::runShowsTheBandWindowAndEndsAtQuit()
             if (w->isVisible())
                 visible << w->objectName();
         }
-        if (QWidget *band = windowOf(F::Form1))
+        if (QWidget *band = windowOf(W::Band))
             click(*band->findChild<QPushButton *>("Command2"));
     });
     // A run that does not end by itself fails here instead of hanging.
@@ -532,7 +532,7 @@ void TestDesktop::runShowsTheBandWindowAndEndsAtQuit()
     QCOMPARE(runProgram(*qobject_cast<QApplication *>(QCoreApplication::instance())), 0);
     QCOMPARE(visible, QStringList{"Form1"});
     deletePending();
-    QVERIFY(!windowOf(F::Form1));
+    QVERIFY(!windowOf(W::Band));
 }
 
 VORNIX_GUI_TEST_MAIN(TestDesktop)

@@ -46,7 +46,7 @@ struct Fixture {
     std::unique_ptr<CatalogueForm> window;
     QList<MenuItem> chosen;
 
-    explicit Fixture(FormId form)
+    explicit Fixture(WindowId form)
     {
         auto w = std::make_unique<CatalogueForm>(form);
         w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
@@ -60,9 +60,9 @@ struct Fixture {
 
 void addFormRows()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ private slots:
 
 void TestMenuBar::followsTheMenusData()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Fixture f(form);
     QMenuBar *bar = menuBarOf(*f.window);
     QVERIFY(bar);
@@ -136,7 +136,7 @@ void TestMenuBar::followsTheMenusData()
 // What sets the windows' menu bars apart, as the designs show it.
 void TestMenuBar::designedDifferences_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QStringList>("greyed");
     QTest::addColumn<QStringList>("view");
@@ -144,24 +144,24 @@ void TestMenuBar::designedDifferences_data()
     if constexpr (edition2002) {
         // Every item that led to a window this edition lacks is greyed.
         const QStringList greyed{"Print", "Lyrics", "Tour Dates", "Collaborations"};
-        QTest::newRow("band") << FormId::Form1 << "Tavro"
+        QTest::newRow("band") << WindowId::Band << "Tavro"
                               << QStringList{"Print", "Lyrics", "Tour Dates", "Bootlegs", "Collaborations"}
                               << view + QStringList{"Bootlegs"};
-        QTest::newRow("solo") << FormId::Form5 << "Solo" << greyed << view;
-        QTest::newRow("precursor") << FormId::Form6 << "Kesto" << greyed << view;
-        QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << greyed << view;
+        QTest::newRow("solo") << WindowId::Solo << "Solo" << greyed << view;
+        QTest::newRow("precursor") << WindowId::Precursor << "Kesto" << greyed << view;
+        QTest::newRow("later group") << WindowId::LaterGroup << "The Dolvane" << greyed << view;
     } else {
-        QTest::newRow("band") << FormId::Form1 << "Tavro" << QStringList{} << view + QStringList{"Bootlegs"};
-        QTest::newRow("solo") << FormId::Form5 << "Solo" << QStringList{} << view;
-        QTest::newRow("precursor") << FormId::Form6 << "Kesto" << QStringList{} << view;
-        QTest::newRow("collaborations") << FormId::Form7 << "Collaborations" << view << view;
-        QTest::newRow("later group") << FormId::Form9 << "The Dolvane" << QStringList{} << view;
+        QTest::newRow("band") << WindowId::Band << "Tavro" << QStringList{} << view + QStringList{"Bootlegs"};
+        QTest::newRow("solo") << WindowId::Solo << "Solo" << QStringList{} << view;
+        QTest::newRow("precursor") << WindowId::Precursor << "Kesto" << QStringList{} << view;
+        QTest::newRow("collaborations") << WindowId::Collaborations << "Collaborations" << view << view;
+        QTest::newRow("later group") << WindowId::LaterGroup << "The Dolvane" << QStringList{} << view;
     }
 }
 
 void TestMenuBar::designedDifferences()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, checked);
     QFETCH(QStringList, greyed);
     QFETCH(QStringList, view);
@@ -186,7 +186,7 @@ void TestMenuBar::designedDifferences()
 // closes the menu; a greyed one reports nothing. The check mark never moves.
 void TestMenuBar::choosingReportsTheItem()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Fixture f(form);
     const auto checkedItems = [&f] {
         QStringList names;
@@ -227,9 +227,9 @@ void TestMenuBar::choosingReportsTheItem()
 
 void TestMenuBar::clientAreaBelowTheBar()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Fixture f(form);
-    const QSize client = form == FormId::Form7 ? QSize(451, 135) : QSize(452, 135);
+    const QSize client = form == WindowId::Collaborations ? QSize(451, 135) : QSize(452, 135);
     const int barHeight = menuBarOf(*f.window)->height();
     QVERIFY(barHeight > 0);
     QCOMPARE(menuBarOf(*f.window)->sizeHint().height(), barHeight); // one row of menus
@@ -239,25 +239,24 @@ void TestMenuBar::clientAreaBelowTheBar()
 
 void TestMenuBar::keysAlone_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QList<MenuItem>>("chosen");
-    using F = FormId;
     using Items = QList<MenuItem>;
     // Alt alone puts the bar in keyboard mode on File; the arrows, Enter and
     // Esc do the rest. Captions carry no access keys to jump by.
-    QTest::newRow("band: File > Quit") << F::Form1 << "Alt Down Down Return" << Items{MenuItem::Quit};
-    QTest::newRow("band: Left wraps to Help") << F::Form1 << "Alt Left Down Down Return" << Items{MenuItem::About};
-    QTest::newRow("solo: Artists > Tavro") << F::Form5 << "Alt Right Right Down Return" << Items{MenuItem::Tavro};
-    QTest::newRow("later group: Enter opens Help") << F::Form9 << "Alt Left Return Return" << Items{MenuItem::HelpMe};
+    QTest::newRow("band: File > Quit") << WindowId::Band << "Alt Down Down Return" << Items{MenuItem::Quit};
+    QTest::newRow("band: Left wraps to Help") << WindowId::Band << "Alt Left Down Down Return" << Items{MenuItem::About};
+    QTest::newRow("solo: Artists > Tavro") << WindowId::Solo << "Alt Right Right Down Return" << Items{MenuItem::Tavro};
+    QTest::newRow("later group: Enter opens Help") << WindowId::LaterGroup << "Alt Left Return Return" << Items{MenuItem::HelpMe};
     // The 2002 band window greys every View item but Statistics.
     QTest::newRow("band: Down passes greyed items")
-        << F::Form1 << "Alt Right Down Down Return" << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
-    QTest::newRow("precursor: Esc twice leaves the menus") << F::Form6 << "Alt Down Escape Escape" << Items{};
-    QTest::newRow("solo: Alt again leaves the bar") << F::Form5 << "Alt Alt Down" << Items{};
+        << WindowId::Band << "Alt Right Down Down Return" << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
+    QTest::newRow("precursor: Esc twice leaves the menus") << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
+    QTest::newRow("solo: Alt again leaves the bar") << WindowId::Solo << "Alt Alt Down" << Items{};
 #if !VORNIX_EDITION_2002
     QTest::newRow("collaborations: a View menu all greyed")
-        << F::Form7 << "Alt Right Down Return Escape Escape" << Items{};
+        << WindowId::Collaborations << "Alt Right Down Return Escape Escape" << Items{};
 #endif
 }
 
@@ -266,7 +265,7 @@ void TestMenuBar::keysAlone_data()
 // menu's, not the window's Clear.
 void TestMenuBar::keysAlone()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, keys);
     QFETCH(QList<MenuItem>, chosen);
     Fixture f(form);

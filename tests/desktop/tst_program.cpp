@@ -14,7 +14,7 @@ using namespace vornix;
 using namespace vornix::guitest;
 using namespace vornix::desktoptest;
 
-using F = FormId;
+using W = WindowId;
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -28,59 +28,59 @@ private slots:
 void TestProgram::aboutChosenTwiceOpensOneWindow()
 {
     ProgramRun run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "About");
-    QPointer<QWidget> about = windowOf(F::Form2);
+    QPointer<QWidget> about = windowOf(W::About);
     QVERIFY(about);
     CHOOSE(*band, "help", "About");
-    QCOMPARE(windowOf(F::Form2), about.data());
+    QCOMPARE(windowOf(W::About), about.data());
     expectWindowsMatch(run.set());
 }
 
 void TestProgram::pictureRoundTrip()
 {
     ProgramRun run;
-    CHOOSE(*windowOf(F::Form1), "help", "About");
-    QWidget *about = windowOf(F::Form2);
+    CHOOSE(*windowOf(W::Band), "help", "About");
+    QWidget *about = windowOf(W::About);
     click(*about->findChild<QWidget *>("Image1"));
-    QCOMPARE(run.set().state(F::Form2), WindowState::Hidden);
-    QVERIFY(windowOf(F::Form10) && windowOf(F::Form10)->isVisible());
+    QCOMPARE(run.set().state(W::About), WindowState::Hidden);
+    QVERIFY(windowOf(W::Picture) && windowOf(W::Picture)->isVisible());
     expectWindowsMatch(run.set());
 
-    click(*windowOf(F::Form10)->findChild<QPushButton *>("Command1"));
+    click(*windowOf(W::Picture)->findChild<QPushButton *>("Command1"));
     deletePending();
-    QCOMPARE(windowOf(F::Form2), about); // the same window, shown again as it was
+    QCOMPARE(windowOf(W::About), about); // the same window, shown again as it was
     QVERIFY(about->isVisible());
-    QVERIFY(!windowOf(F::Form10));
+    QVERIFY(!windowOf(W::Picture));
     expectWindowsMatch(run.set());
 }
 
 void TestProgram::quitWithEverySecondaryWindowOpen()
 {
     ProgramRun run;
-    QWidget *band = windowOf(F::Form1);
+    QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "About");
     CHOOSE(*band, "View", "Statistics");
     CHOOSE(*band, "View", "Lyrics");
     CHOOSE(*band, "File", "Print");
     CHOOSE(*band, "help", "HelpMe");
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
-    for (const SpecialRule &rule : lookupTable(F::Form1).specials) {
+    for (const SpecialRule &rule : lookupTable(W::Band).specials) {
         if (rule.kind == RuleKind::Guard)
             QTest::keyClicks(code, QString::fromLatin1(rule.codes.front()));
     }
-    QVERIFY(windowOf(F::Form4));
-    click(*windowOf(F::Form2)->findChild<QWidget *>("Image1"));
+    QVERIFY(windowOf(W::Info));
+    click(*windowOf(W::About)->findChild<QWidget *>("Image1"));
     expectWindowsMatch(run.set());
 
     click(*control(*band, "Command2"));
     deletePending();
-    for (FormId f : allForms)
-        QCOMPARE(run.set().loaded(f), f == F::Form12);
+    for (WindowId f : allWindows)
+        QCOMPARE(run.set().loaded(f), f == W::Help);
     expectWindowsMatch(run.set());
     QCOMPARE(run.ended.count(), 0);
 
-    click(*windowOf(F::Form12)->findChild<QPushButton *>("Command1"));
+    click(*windowOf(W::Help)->findChild<QPushButton *>("Command1"));
     QCOMPARE(run.ended.count(), 1);
     QVERIFY(run.launcher.launched.empty());
 }

@@ -20,9 +20,9 @@ using namespace vornix::desktoptest;
 
 namespace {
 
-bool hasMinMaxButtons(FormId form)
+bool hasMinMaxButtons(WindowId form)
 {
-    return !isCatalogueForm(form) && secondaryDesign(form).titleBar == TitleBar::Full;
+    return !isCatalogueWindow(form) && secondaryDesign(form).titleBar == TitleBar::Full;
 }
 
 // Time for the desktop to answer a request, and for the program to answer it.
@@ -46,17 +46,17 @@ private slots:
 
 void TestTitleBar::requests_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<Qt::WindowState>("request");
-    for (FormId form : editionForms) {
+    for (WindowId form : editionWindows) {
         for (auto [request, name] : {std::pair{Qt::WindowMaximized, " maximised"}, {Qt::WindowMinimized, " minimised"}})
-            QTest::newRow((std::string(formName(form)) + name).c_str()) << form << request;
+            QTest::newRow((std::string(designName(form)) + name).c_str()) << form << request;
     }
 }
 
 void TestTitleBar::requests()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(Qt::WindowState, request);
     ProgramRun run;
     openThroughProgram(run.program(), form);
@@ -83,8 +83,8 @@ void TestTitleBar::requests()
     QCOMPARE(run.ended.count(), 0);
 
     run.program().quitSequence();
-    if (form == FormId::Form12)
-        run.program().okButton(FormId::Form12);
+    if (form == WindowId::Help)
+        run.program().okButton(WindowId::Help);
     QCOMPARE(run.ended.count(), 1);
 }
 

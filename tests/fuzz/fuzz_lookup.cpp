@@ -192,7 +192,7 @@ std::string describe(const std::string &code, const Fields &fields, int infoShow
     return out + ", Info shown " + std::to_string(infoShows) + " times";
 }
 
-void check(FormId form, int step, std::string_view edit, const ModelWindow &w, const State &want)
+void check(WindowId form, int step, std::string_view edit, const ModelWindow &w, const State &want)
 {
     Fields got;
     for (Field f : allFields)
@@ -201,7 +201,7 @@ void check(FormId form, int step, std::string_view edit, const ModelWindow &w, c
     if (same && w.deepestNesting() <= 1)
         return;
     std::fprintf(stderr, "%s, edit %d (%.*s):\n  window %s\n  oracle %s\n  deepest nesting %d\n",
-                 std::string(formName(form)).c_str(), step, static_cast<int>(edit.size()), edit.data(),
+                 std::string(designName(form)).c_str(), step, static_cast<int>(edit.size()), edit.data(),
                  describe(w.code(), got, w.infoShows()).c_str(),
                  describe(want.code, want.fields, want.infoShows).c_str(), w.deepestNesting());
     fail("the model window and the oracle disagree");
@@ -211,7 +211,7 @@ const std::vector<Oracle> &oracles()
 {
     static const std::vector<Oracle> all = [] {
         std::vector<Oracle> v;
-        for (FormId form : catalogueForms)
+        for (WindowId form : catalogueWindows)
             v.emplace_back(lookupTable(form));
         return v;
     }();
@@ -223,8 +223,8 @@ const std::vector<Oracle> &oracles()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::ScriptReader in(data, size);
-    const std::size_t which = in.byte() % catalogueForms.size();
-    const FormId form = catalogueForms[which];
+    const std::size_t which = in.byte() % catalogueWindows.size();
+    const WindowId form = catalogueWindows[which];
     const Oracle &oracle = oracles()[which];
     ModelWindow window(lookupTable(form));
     State want;

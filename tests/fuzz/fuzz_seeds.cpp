@@ -28,8 +28,8 @@ int main(int argc, char **argv)
     std::filesystem::create_directories(dir);
     int written = 0;
 
-    for (std::size_t w = 0; w < catalogueForms.size(); ++w) {
-        const std::string window(formName(catalogueForms[w]));
+    for (std::size_t w = 0; w < catalogueWindows.size(); ++w) {
+        const std::string window(designName(catalogueWindows[w]));
         auto seed = [&](std::string_view code) {
             if (code.size() > 255) {
                 std::fprintf(stderr, "fuzz-seeds: a code longer than one edit can carry\n");
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
             out.put(static_cast<char>(code.size()));
             out.write(code.data(), static_cast<std::streamsize>(code.size()));
         };
-        const LookupTable &table = lookupTable(catalogueForms[w]);
+        const LookupTable &table = lookupTable(catalogueWindows[w]);
         for (const SpecialRule &rule : table.specials)
             for (std::string_view code : rule.codes)
                 seed(code);

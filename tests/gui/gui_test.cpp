@@ -62,7 +62,7 @@ void prepareApplication()
     substituteDesignFamily();
 }
 
-std::unique_ptr<CatalogueForm> openWindow(FormId form)
+std::unique_ptr<CatalogueForm> openWindow(WindowId form)
 {
     auto window = std::make_unique<CatalogueForm>(form);
     window->show();

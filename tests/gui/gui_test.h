@@ -6,7 +6,7 @@
 // no scaling) and locale, the program's font set-up, a fresh window per test,
 // and finding controls by the names a screen reader announces.
 
-#include "lookup/forms.h"
+#include "editions/windows.h"
 #include "windows/catalogue_form.h"
 
 #include <QAccessible>
@@ -17,7 +17,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(vornix::FormId)
+Q_DECLARE_METATYPE(vornix::WindowId)
 
 namespace vornix::guitest {
 
@@ -27,7 +27,7 @@ void prepareApplication(); // right after
 int run(QObject &test, int argc, char **argv);
 
 // Built, shown and active, as the program opens a window.
-std::unique_ptr<CatalogueForm> openWindow(FormId form);
+std::unique_ptr<CatalogueForm> openWindow(WindowId form);
 
 // The control announced with this name and role, or nullptr.
 QWidget *findAccessible(QWidget &window, const QString &name, QAccessible::Role role);

@@ -37,11 +37,11 @@ struct Expected {
     const char *spoken = nullptr; // the name a screen reader reads, where it is not the caption
 };
 
-std::vector<Expected> designOf(FormId form)
+std::vector<Expected> designOf(WindowId form)
 {
-    const int quitTop = form == FormId::Form1 ? 103 : 104;
-    const int codeLeft = form == FormId::Form9 ? 95 : 94;
-    const int codeTop = form == FormId::Form1 && edition2002 ? 102 : 103;
+    const int quitTop = form == WindowId::Band ? 103 : 104;
+    const int codeLeft = form == WindowId::LaterGroup ? 95 : 94;
+    const int codeTop = form == WindowId::Band && edition2002 ? 102 : 103;
     std::vector<Expected> rows{
         {"txtAuthor", {330, 57, 119, 25}, yellow, black, Qt::AlignHCenter, "Author(s)"},
         {"txtTime", {330, 17, 117, 25}, yellow, black, Qt::AlignHCenter, "Time"},
@@ -59,21 +59,21 @@ std::vector<Expected> designOf(FormId form)
         {"Line2", {5, 91, 448, 1}, white, transparent, {}, ""},
     };
     switch (form) {
-    case FormId::Form1:
+    case WindowId::Band:
         rows.push_back({"Label7", {357, 84, 69, 15}, white, transparent, Qt::AlignHCenter, "T A V R O", "Tavro"});
         rows.push_back({"Label6", {357, 83, 70, 14}, QColor(128, 128, 128), standard, Qt::AlignHCenter, "T A V R O",
                         "Tavro"});
         break;
-    case FormId::Form5:
+    case WindowId::Solo:
         rows.push_back({"Label6", {357, 84, 70, 14}, QColor(255, 0, 255), standard, Qt::AlignHCenter, "S O L O", "Solo"});
         break;
-    case FormId::Form6:
+    case WindowId::Precursor:
         rows.push_back({"Label6", {363, 84, 50, 14}, QColor(255, 0, 0), standard, Qt::AlignHCenter, "KESTO"});
         break;
-    case FormId::Form7:
+    case WindowId::Collaborations:
         rows.push_back({"Label6", {331, 84, 116, 14}, QColor(192, 0, 0), standard, Qt::AlignHCenter, "COLLABORATIONS"});
         break;
-    case FormId::Form9:
+    case WindowId::LaterGroup:
         rows.push_back({"Label6", {358, 84, 64, 14}, QColor(0, 0, 128), standard, Qt::AlignHCenter, "DOLVANE"});
         break;
     default:
@@ -117,9 +117,9 @@ bool isSurfaceDrawn(QWidget *w)
 
 void addFormRows()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 // Neutral greys darker than the face colour: the banner's grey text; and white.
@@ -156,11 +156,11 @@ private slots:
 
 void TestCatalogueLayout::frame()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto w = openWindow(form);
-    const bool collaborations = form == FormId::Form7;
+    const bool collaborations = form == WindowId::Collaborations;
 
-    QCOMPARE(w->windowTitle(), form == FormId::Form1 ? " VORNIX (beta)" : " VORNIX");
+    QCOMPARE(w->windowTitle(), form == WindowId::Band ? " VORNIX (beta)" : " VORNIX");
     QCOMPARE(w->pos(), collaborations ? QPoint(240, 116) : QPoint(239, 116));
     QCOMPARE(w->centralWidget()->geometry().size(), collaborations ? QSize(451, 135) : QSize(452, 135));
     QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -199,7 +199,7 @@ void TestCatalogueLayout::frame()
 
 void TestCatalogueLayout::controls_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QColor>("text");
@@ -207,9 +207,9 @@ void TestCatalogueLayout::controls_data()
     QTest::addColumn<int>("align");
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("spoken");
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         for (const Expected &e : designOf(form)) {
-            const std::string row = std::string(formName(form)) + " " + e.name;
+            const std::string row = std::string(designName(form)) + " " + e.name;
             QTest::newRow(row.c_str()) << form << e.name << e.place << e.text << e.background
                                        << int(e.align) << e.announced << QString(e.spoken ? e.spoken : e.announced);
         }
@@ -218,7 +218,7 @@ void TestCatalogueLayout::controls_data()
 
 void TestCatalogueLayout::controls()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QColor, text);
@@ -259,7 +259,7 @@ void TestCatalogueLayout::controls()
 
 void TestCatalogueLayout::stacking()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto window = openWindow(form);
     // Qt paints later siblings over earlier ones.
     const QObjectList order = window->centralWidget()->children();
@@ -279,13 +279,13 @@ void TestCatalogueLayout::stacking()
     // The table's first rows lie on top.
     QVERIFY(place("txtAuthor") > place("txtCode"));
     QVERIFY(place("Line1") > place("Line2"));
-    if (form == FormId::Form1)
+    if (form == WindowId::Band)
         QVERIFY(place("Label7") > place("Label6"));
 }
 
 void TestCatalogueLayout::opaqueLabelsInterruptTheLowerRule()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto window = openWindow(form);
     QWidget *surface = window->centralWidget();
     const QImage shot = surface->grab().toImage();
@@ -305,7 +305,7 @@ void TestCatalogueLayout::opaqueLabelsInterruptTheLowerRule()
 // shows as a shadow along the top of the white letters.
 void TestCatalogueLayout::bandBannerHasAShadow()
 {
-    auto window = openWindow(FormId::Form1);
+    auto window = openWindow(WindowId::Band);
     const QImage shot = window->centralWidget()->grab().toImage();
     const QRect banner = control(*window, "Label7")->geometry();
 
@@ -318,17 +318,17 @@ void TestCatalogueLayout::bandBannerHasAShadow()
 
 void TestCatalogueLayout::fonts_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         for (const Expected &e : designOf(form)) {
             const QString name = e.name;
             const bool code = name == "txtCode";
             if (!code && !name.startsWith("Label"))
                 continue;
-            const std::string row = std::string(formName(form)) + " " + e.name;
+            const std::string row = std::string(designName(form)) + " " + e.name;
             QTest::newRow(row.c_str()) << form << name << (code ? 9.75 : 8.25) << !code;
         }
     }
@@ -336,7 +336,7 @@ void TestCatalogueLayout::fonts_data()
 
 void TestCatalogueLayout::fonts()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, name);
     QFETCH(double, points);
     QFETCH(bool, bold);

@@ -85,14 +85,14 @@ private slots:
 
 void TestCatalogueWindow::opensEmptyWithFocusInCodeBox_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 void TestCatalogueWindow::opensEmptyWithFocusInCodeBox()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto w = openWindow(form);
     const Boxes b(*w);
     QCOMPARE(b.all(), QStringList(5, noText));
@@ -104,9 +104,9 @@ void TestCatalogueWindow::opensEmptyWithFocusInCodeBox()
 // every special rule, and of the first and last entry of every section.
 void TestCatalogueWindow::typingFollowsTheLookupKeystrokeByKeystroke_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("keys"); // '\b' is Backspace
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         std::set<std::string> codes{"zq"};
         std::optional<int> section;
         const std::vector<RuleView> rules = flatten(lookupTable(form));
@@ -119,7 +119,7 @@ void TestCatalogueWindow::typingFollowsTheLookupKeystrokeByKeystroke_data()
         }
         for (const std::string &code : codes) {
             const QString keys = QString::fromStdString(code) + "x\b\b";
-            const std::string row = std::string(formName(form)) + " " + code;
+            const std::string row = std::string(designName(form)) + " " + code;
             QTest::newRow(row.c_str()) << form << keys;
         }
     }
@@ -127,7 +127,7 @@ void TestCatalogueWindow::typingFollowsTheLookupKeystrokeByKeystroke_data()
 
 void TestCatalogueWindow::typingFollowsTheLookupKeystrokeByKeystroke()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, keys);
     auto w = openWindow(form);
     const Boxes b(*w);
@@ -151,43 +151,43 @@ void TestCatalogueWindow::typingFollowsTheLookupKeystrokeByKeystroke()
 
 void TestCatalogueWindow::specialCodesTyped_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("boxes"); // code box, then the four fields
     QTest::addColumn<int>("infoRequests");
 
     QTest::newRow("precursor filter word")
-        << FormId::Form6 << "fuc"
+        << WindowId::Precursor << "fuc"
         << QStringList{"* * * *", "For Unlawful Carnal Knowledge.", "", "", ""} << 0;
     QTest::newRow("precursor filter word, edited on")
-        << FormId::Form6 << "fucx" << QStringList{"* * * *x", "", "", "", ""} << 0;
+        << WindowId::Precursor << "fucx" << QStringList{"* * * *x", "", "", "", ""} << 0;
     QTest::newRow("precursor author code")
-        << FormId::Form6 << "AUTHOR" << QStringList{"AUTHOR", "", "", "", "Pelvard :-)"} << 0;
+        << WindowId::Precursor << "AUTHOR" << QStringList{"AUTHOR", "", "", "", "Pelvard :-)"} << 0;
     QTest::newRow("later-group filter word")
-        << FormId::Form9 << "tit" << QStringList{"* * *", "Do you mean breasts?", "", "", ""} << 0;
+        << WindowId::LaterGroup << "tit" << QStringList{"* * *", "Do you mean breasts?", "", "", ""} << 0;
     if (edition2002) {
         // The band and solo windows have no special codes left.
-        QTest::newRow("band filter word") << FormId::Form1 << "FVTB" << QStringList{"FVTB", "", "", "", ""} << 0;
-        QTest::newRow("solo filter word") << FormId::Form5 << "fuc" << QStringList{"fuc", "", "", "", ""} << 0;
+        QTest::newRow("band filter word") << WindowId::Band << "FVTB" << QStringList{"FVTB", "", "", "", ""} << 0;
+        QTest::newRow("solo filter word") << WindowId::Solo << "fuc" << QStringList{"fuc", "", "", "", ""} << 0;
     } else {
         QTest::newRow("band filter word")
-            << FormId::Form1 << "FVTB"
+            << WindowId::Band << "FVTB"
             << QStringList{"No Chance cock!", "Do you mean Dormel Wank Stain?", "", "", ""} << 0;
         QTest::newRow("collaborations placeholder")
-            << FormId::Form7 << "ab" << QStringList{"Not implemented yet", "", "", "", ""} << 0;
+            << WindowId::Collaborations << "ab" << QStringList{"Not implemented yet", "", "", "", ""} << 0;
     }
 
-    for (const SpecialRule &rule : lookupTable(FormId::Form1).specials) {
+    for (const SpecialRule &rule : lookupTable(WindowId::Band).specials) {
         if (rule.kind == RuleKind::Guard)
             QTest::newRow("band guard code")
-                << FormId::Form1 << QString::fromLatin1(rule.codes.front())
+                << WindowId::Band << QString::fromLatin1(rule.codes.front())
                 << QStringList(5, noText) << 1;
     }
 }
 
 void TestCatalogueWindow::specialCodesTyped()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, typed);
     QFETCH(QStringList, boxes);
     QFETCH(int, infoRequests);
@@ -225,7 +225,7 @@ void TestCatalogueWindow::codeBoxChangeContract()
     QFETCH(QString, action);
     QFETCH(QString, argument);
     QFETCH(bool, lookupRuns);
-    auto w = openWindow(FormId::Form5);
+    auto w = openWindow(WindowId::Solo);
     const Boxes b(*w);
     QTest::keyClicks(b.code, before);
     QTest::keyClicks(b.title, "typed");
@@ -249,11 +249,11 @@ void TestCatalogueWindow::codeBoxChangeContract()
 
 void TestCatalogueWindow::escapeClearsFromAnyControl_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("focused");
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         for (const char *control : {"txtCode", "txtTitle", "txtAuthor", "Command2"}) {
-            const std::string row = std::string(formName(form)) + " " + control;
+            const std::string row = std::string(designName(form)) + " " + control;
             QTest::newRow(row.c_str()) << form << control;
         }
     }
@@ -261,7 +261,7 @@ void TestCatalogueWindow::escapeClearsFromAnyControl_data()
 
 void TestCatalogueWindow::escapeClearsFromAnyControl()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, focused);
     auto w = openWindow(form);
     QSignalSpy quit(w.get(), &CatalogueForm::quitRequested);
@@ -281,20 +281,20 @@ void TestCatalogueWindow::escapeClearsFromAnyControl()
 // window, where only a lookup on a non-empty code box does.
 void TestCatalogueWindow::clearFocusStep_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("start"); // focused control; Command3 means a click on it
     QTest::addColumn<QString>("focusAfter");
 
-    QTest::newRow("precursor, empty box, click") << FormId::Form6 << "" << "Command3" << "Command3";
-    QTest::newRow("precursor, empty box, Esc in title") << FormId::Form6 << "" << "txtTitle" << "txtTitle";
-    QTest::newRow("precursor, empty box, Esc on Quit") << FormId::Form6 << "" << "Command2" << "Command2";
-    QTest::newRow("precursor, code, click") << FormId::Form6 << "zz" << "Command3" << "txtCode";
-    for (FormId form : catalogueForms) {
-        if (form == FormId::Form6)
+    QTest::newRow("precursor, empty box, click") << WindowId::Precursor << "" << "Command3" << "Command3";
+    QTest::newRow("precursor, empty box, Esc in title") << WindowId::Precursor << "" << "txtTitle" << "txtTitle";
+    QTest::newRow("precursor, empty box, Esc on Quit") << WindowId::Precursor << "" << "Command2" << "Command2";
+    QTest::newRow("precursor, code, click") << WindowId::Precursor << "zz" << "Command3" << "txtCode";
+    for (WindowId form : catalogueWindows) {
+        if (form == WindowId::Precursor)
             continue;
-        const std::string click = std::string(formName(form)) + ", empty box, click";
-        const std::string esc = std::string(formName(form)) + ", empty box, Esc in title";
+        const std::string click = std::string(designName(form)) + ", empty box, click";
+        const std::string esc = std::string(designName(form)) + ", empty box, Esc in title";
         QTest::newRow(click.c_str()) << form << "" << "Command3" << "txtCode";
         QTest::newRow(esc.c_str()) << form << "" << "txtTitle" << "txtCode";
     }
@@ -302,7 +302,7 @@ void TestCatalogueWindow::clearFocusStep_data()
 
 void TestCatalogueWindow::clearFocusStep()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, code);
     QFETCH(QString, start);
     QFETCH(QString, focusAfter);
@@ -324,14 +324,14 @@ void TestCatalogueWindow::clearFocusStep()
 
 void TestCatalogueWindow::tabOrder_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 void TestCatalogueWindow::tabOrder()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto w = openWindow(form);
     QStringList visited{nameOf(QApplication::focusWidget())};
     for (int i = 0; i < 7; ++i) {
@@ -356,7 +356,7 @@ void TestCatalogueWindow::typingIntoOutputBoxChangesNothingElse()
 {
     QFETCH(QString, field);
     QFETCH(int, place);
-    auto w = openWindow(FormId::Form6);
+    auto w = openWindow(WindowId::Precursor);
     const Boxes b(*w);
     QTest::keyClicks(b.code, "fuc"); // the mask and the rebuke
     QStringList expected = b.all();
@@ -388,7 +388,7 @@ void TestCatalogueWindow::enterPressesOnlyAFocusedButton()
     QFETCH(QString, focused);
     QFETCH(int, quitRequests);
     QFETCH(bool, cleared);
-    auto w = openWindow(FormId::Form1);
+    auto w = openWindow(WindowId::Band);
     QSignalSpy quit(w.get(), &CatalogueForm::quitRequested);
     const Boxes b(*w);
     fillByHand(b);
@@ -405,7 +405,7 @@ void TestCatalogueWindow::enterPressesOnlyAFocusedButton()
 // Whether a close ends anything is the program's decision, not the window's.
 void TestCatalogueWindow::closeBoxLeavesTheWindowToItsOwner()
 {
-    auto w = openWindow(FormId::Form5);
+    auto w = openWindow(WindowId::Solo);
     QSignalSpy closeBox(w.get(), &CatalogueForm::closeBoxClicked);
     QTest::keyClicks(box(*w, "Code"), "zz");
     QVERIFY(!w->close());
@@ -416,7 +416,7 @@ void TestCatalogueWindow::closeBoxLeavesTheWindowToItsOwner()
 
 void TestCatalogueWindow::longFieldTextShowsItsBeginning()
 {
-    auto w = openWindow(FormId::Form1);
+    auto w = openWindow(WindowId::Band);
     const Boxes b(*w);
     const std::string longTitle(300, 'W');
     w->writeField(Field::Title, longTitle);
@@ -426,14 +426,14 @@ void TestCatalogueWindow::longFieldTextShowsItsBeginning()
 
 void TestCatalogueWindow::pasteOfOneMegabyte_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 void TestCatalogueWindow::pasteOfOneMegabyte()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     auto w = openWindow(form);
     const Boxes b(*w);
     // Begins with a filter word's code, which must not match a longer text.
@@ -441,14 +441,14 @@ void TestCatalogueWindow::pasteOfOneMegabyte()
     QGuiApplication::clipboard()->setText(huge);
 
     QTest::keyClick(b.code, Qt::Key_V, Qt::ControlModifier);
-    const QString expected = form == FormId::Form7 ? "Not implemented yet" : huge;
+    const QString expected = form == WindowId::Collaborations ? "Not implemented yet" : huge;
     QVERIFY2(b.code->text() == expected, qPrintable(QString::number(b.code->text().size())));
     QCOMPARE(b.fields(), QStringList(4, noText));
 
     // Still answering: it repaints, takes more typing, and clears.
     QVERIFY(!w->grab().isNull());
     QTest::keyClick(b.code, 'z');
-    QCOMPARE(b.code->text().size(), expected.size() + (form == FormId::Form7 ? 0 : 1));
+    QCOMPARE(b.code->text().size(), expected.size() + (form == WindowId::Collaborations ? 0 : 1));
     QTest::keyClick(b.code, Qt::Key_Escape);
     QCOMPARE(b.all(), QStringList(5, noText));
 }

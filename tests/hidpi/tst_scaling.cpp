@@ -47,14 +47,14 @@ struct Opened {
     std::unique_ptr<CatalogueForm> catalogue;
     QWidget *window = nullptr;
 
-    explicit Opened(FormId form)
+    explicit Opened(WindowId form)
     {
-        if (isCatalogueForm(form)) {
+        if (isCatalogueWindow(form)) {
             catalogue = std::make_unique<CatalogueForm>(form);
             catalogue->setMenuBar(createMenuBar(form, [](MenuItem) {}));
             catalogue->show();
             if (!QTest::qWaitForWindowExposed(catalogue.get()))
-                qWarning("%s was not shown", formName(form).data());
+                qWarning("%s was not shown", designName(form).data());
             window = catalogue.get();
         } else {
             window = desk.open(form);
@@ -63,28 +63,28 @@ struct Opened {
 };
 
 // Client areas as designed, in twips.
-QSize designedClient(FormId form)
+QSize designedClient(WindowId form)
 {
     switch (form) {
-    case FormId::Form7: return {6765, 2025};
-    case FormId::Form2: return {4905, 2130};
-    case FormId::Form3: return {6465, 4920};
-    case FormId::Form4: return {4635, 2010};
-    case FormId::Form8: return {9345, 5385};
-    case FormId::Form10: return {1935, 2625};
-    case FormId::Form11: return {5310, 1770};
-    case FormId::Form12: return {5295, 1785};
+    case WindowId::Collaborations: return {6765, 2025};
+    case WindowId::About: return {4905, 2130};
+    case WindowId::Statistics: return {6465, 4920};
+    case WindowId::Info: return {4635, 2010};
+    case WindowId::Lyrics: return {9345, 5385};
+    case WindowId::Picture: return {1935, 2625};
+    case WindowId::Notice: return {5310, 1770};
+    case WindowId::Help: return {5295, 1785};
     default: return {6780, 2025}; // the other catalogue windows
     }
 }
 
 void addWindowRows()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : catalogueForms)
-        QTest::newRow(formName(form).data()) << form;
-    for (FormId form : secondaryForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : catalogueWindows)
+        QTest::newRow(designName(form).data()) << form;
+    for (WindowId form : secondaryWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 // Where a control lies in the window, in design pixels.
@@ -153,11 +153,11 @@ QRect keptClearIn(const QWidget &window, const QWidget &neighbour)
 
 // Overlaps the designs draw on purpose: the band banner's white text over its
 // grey shadow, the picture window's greeting over the picture.
-bool designedOverlap(FormId form, const QString &label, const QString &neighbour)
+bool designedOverlap(WindowId form, const QString &label, const QString &neighbour)
 {
-    return (form == FormId::Form1 && label + neighbour == "Label7Label6") ||
-           (form == FormId::Form1 && label + neighbour == "Label6Label7") ||
-           (form == FormId::Form10 && label + neighbour == "Label1Image1");
+    return (form == WindowId::Band && label + neighbour == "Label7Label6") ||
+           (form == WindowId::Band && label + neighbour == "Label6Label7") ||
+           (form == WindowId::Picture && label + neighbour == "Label1Image1");
 }
 
 } // namespace
@@ -184,7 +184,7 @@ private slots:
 // the font at hand and the scale factor.
 void TestScaling::labelsClearOfNeighbours()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Opened opened(form);
     QWidget &w = *opened.window;
     const QList<QWidget *> controls = w.findChildren<QWidget *>();
@@ -216,7 +216,7 @@ void TestScaling::initTestCase()
 
 void TestScaling::windowSize()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Opened opened(form);
     QWidget &w = *opened.window;
     const QImage shot = shotOf(w);
@@ -236,7 +236,7 @@ void TestScaling::windowSize()
 // own colour only, from its designed left end.
 void TestScaling::rules()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Opened opened(form);
     QWidget &window = *opened.window;
     const QImage shot = shotOf(window);
@@ -276,7 +276,7 @@ void TestScaling::rules()
         if (first >= 0 && device(place.left()) >= 0 && open[device(place.left())])
             QCOMPARE(first, device(place.left()));
     }
-    if (form != FormId::Form3 && !opened.catalogue)
+    if (form != WindowId::Statistics && !opened.catalogue)
         QCOMPARE(checked, 0);
     else
         QVERIFY(checked > 0);
@@ -287,7 +287,7 @@ void TestScaling::rules()
 // face inside.
 void TestScaling::borders()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Opened opened(form);
     QWidget &window = *opened.window;
     const QImage shot = shotOf(window);
@@ -333,7 +333,7 @@ void TestScaling::borders()
 // factor's device pixels, whatever the factor.
 void TestScaling::bandBannerShadow()
 {
-    Opened opened(FormId::Form1);
+    Opened opened(WindowId::Band);
     QWidget &window = *opened.window;
     const QImage shot = shotOf(window);
     const QRect banner = placeIn(window, *control(window, "Label7"));
@@ -353,11 +353,11 @@ void TestScaling::bandBannerShadow()
 
 void TestScaling::pictures_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     if (edition2002)
         return;
-    QTest::newRow("about") << FormId::Form2;
-    QTest::newRow("picture") << FormId::Form10;
+    QTest::newRow("about") << WindowId::About;
+    QTest::newRow("picture") << WindowId::Picture;
 }
 
 // The picture in solid blocks of whole pixels, centred in its border: the
@@ -367,7 +367,7 @@ void TestScaling::pictures()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no pictures");
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Opened opened(form);
     QWidget &window = *opened.window;
     auto *picture = qobject_cast<QLabel *>(control(window, "Image1"));

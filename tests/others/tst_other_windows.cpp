@@ -20,12 +20,12 @@
 using namespace vornix;
 using namespace vornix::checks;
 
-Q_DECLARE_METATYPE(vornix::FormId)
+Q_DECLARE_METATYPE(vornix::WindowId)
 
 namespace {
 
 // The windows with a catalogue.
-constexpr std::array<FormId, 4> catalogueWindows{FormId::Form1, FormId::Form5, FormId::Form6, FormId::Form9};
+constexpr std::array<WindowId, 4> windowsWithCatalogue{WindowId::Band, WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup};
 
 const QStringList nothing{"", "", "", ""};
 
@@ -42,9 +42,9 @@ QStringList expectedFields(const std::vector<const Entry *> &entries)
     return fields;
 }
 
-std::string windowRow(FormId form, std::string_view code)
+std::string windowRow(WindowId form, std::string_view code)
 {
-    return std::string(formName(form)) + " \"" + std::string(code) + "\"";
+    return std::string(designName(form)) + " \"" + std::string(code) + "\"";
 }
 
 struct FilterWord {
@@ -91,9 +91,9 @@ private slots:
 
 void TestOtherWindows::everyCodeShowsItsEntry_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
-    for (FormId form : catalogueWindows) {
+    for (WindowId form : windowsWithCatalogue) {
         for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
             QTest::newRow(windowRow(form, code).c_str()) << form << toQString(code);
     }
@@ -101,7 +101,7 @@ void TestOtherWindows::everyCodeShowsItsEntry_data()
 
 void TestOtherWindows::everyCodeShowsItsEntry()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, code);
     const std::vector<const Entry *> entries = entriesByCode(lookupTable(form).catalogue).at(code.toStdString());
     ModelWindow w(lookupTable(form));
@@ -123,7 +123,7 @@ void TestOtherWindows::everyCodeShowsItsEntry()
 void TestOtherWindows::sameCodeInTwoWindows()
 {
     std::map<std::string_view, int> windowsWithCode;
-    for (FormId form : catalogueWindows) {
+    for (WindowId form : windowsWithCatalogue) {
         for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
             ++windowsWithCode[code];
     }
@@ -133,7 +133,7 @@ void TestOtherWindows::sameCodeInTwoWindows()
             continue;
         ++shared;
         QList<QStringList> shown;
-        for (FormId form : catalogueWindows) {
+        for (WindowId form : windowsWithCatalogue) {
             const auto byCode = entriesByCode(lookupTable(form).catalogue);
             const auto own = byCode.find(code);
             if (own == byCode.end())
@@ -155,18 +155,18 @@ void TestOtherWindows::guestEntryInSoloWindow_data()
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
     QTest::addColumn<QString>("code");
-    for (std::string_view c : specialCodes(FormId::Form5, RuleKind::Guest))
+    for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
         QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
 void TestOtherWindows::guestEntryInSoloWindow()
 {
     QFETCH(QString, code);
-    const auto actions = specialRule(FormId::Form5, RuleKind::Guest)->actions;
+    const auto actions = specialRule(WindowId::Solo, RuleKind::Guest)->actions;
     QCOMPARE(actions.size(), std::size_t(2));
     const std::string title(actions[0].text), album(actions[1].text);
     QVERIFY(!title.empty() && !album.empty());
-    ModelWindow w(lookupTable(FormId::Form5));
+    ModelWindow w(lookupTable(WindowId::Solo));
     w.moveFocusAway();
     w.paste(code.toStdString());
     QCOMPARE(toQString(w.code()), code);
@@ -176,15 +176,15 @@ void TestOtherWindows::guestEntryInSoloWindow()
 
 void TestOtherWindows::authorCode_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("codeAfter");
     QTest::addColumn<QString>("author");
-    for (FormId form : catalogueForms) {
+    for (WindowId form : windowsWithCatalogue) {
         for (const char *code : {"AUTHOR", "author"}) {
-            const bool precursor = form == FormId::Form6;
+            const bool precursor = form == WindowId::Precursor;
             QTest::newRow(windowRow(form, code).c_str())
-                << form << QString(code) << (form == FormId::Form7 ? toQString(placeholder) : QString(code))
+                << form << QString(code) << (form == WindowId::Collaborations ? toQString(placeholder) : QString(code))
                 << QString(precursor ? "Pelvard :-)" : "");
         }
     }
@@ -192,7 +192,7 @@ void TestOtherWindows::authorCode_data()
 
 void TestOtherWindows::authorCode()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, code);
     QFETCH(QString, codeAfter);
     QFETCH(QString, author);
@@ -205,17 +205,17 @@ void TestOtherWindows::authorCode()
 
 void TestOtherWindows::filterWords_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("rebuke");
     // The band window knows the first filter word alone, and none in the 2002
     // edition; nor does the 2002 edition's solo window. A word the window does
     // not know stays in the box and shows nothing.
-    for (FormId form : catalogueWindows) {
+    for (WindowId form : windowsWithCatalogue) {
         for (const FilterWord &row : filterRows) {
-            const bool filters = form == FormId::Form1   ? !edition2002 && &row == &filterRows[0]
-                                 : form == FormId::Form5 ? !edition2002
+            const bool filters = form == WindowId::Band   ? !edition2002 && &row == &filterRows[0]
+                                 : form == WindowId::Solo ? !edition2002
                                                          : true;
             for (const char *code : {row.upper, row.lower})
                 QTest::newRow(windowRow(form, code).c_str())
@@ -228,7 +228,7 @@ void TestOtherWindows::filterWords_data()
 void TestOtherWindows::filterWords()
 {
     // Typed letter by letter, through whatever catalogue codes lie on the way.
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, code);
     QFETCH(QString, mask);
     QFETCH(QString, rebuke);
@@ -242,11 +242,11 @@ void TestOtherWindows::filterWords()
 void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
 {
     // Typed letter by letter, every text on the way to every code as well.
-    for (const auto &[code, entries] : entriesByCode(lookupTable(FormId::Form9).catalogue)) {
-        ModelWindow w(lookupTable(FormId::Form9));
+    for (const auto &[code, entries] : entriesByCode(lookupTable(WindowId::LaterGroup).catalogue)) {
+        ModelWindow w(lookupTable(WindowId::LaterGroup));
         for (char c : code) {
             w.type(std::string_view(&c, 1));
-            const std::string at = windowRow(FormId::Form9, w.code());
+            const std::string at = windowRow(WindowId::LaterGroup, w.code());
             QVERIFY2(w.field(Field::Time).empty() && w.field(Field::Author).empty(), at.c_str());
         }
         QVERIFY2(!w.field(Field::Title).empty() || !w.field(Field::AlbumTitle).empty(), std::string(code).c_str());
@@ -260,7 +260,7 @@ void TestOtherWindows::collaborationsAnswersEveryText()
     // Every code of every other window, pasted or typed, and the texts the
     // other windows write into their code boxes.
     std::vector<std::string> texts{"", " ", std::string(placeholder), std::string(placeholder) + "x"};
-    for (FormId form : catalogueForms) {
+    for (WindowId form : windowsWithCatalogue) {
         for (const RuleView &rule : flatten(lookupTable(form))) {
             texts.insert(texts.end(), rule.codes.begin(), rule.codes.end());
             for (const Action &a : rule.actions) {
@@ -271,12 +271,12 @@ void TestOtherWindows::collaborationsAnswersEveryText()
     }
     for (const std::string &text : texts) {
         const std::string expected = text.empty() ? "" : std::string(placeholder);
-        ModelWindow pasted(lookupTable(FormId::Form7));
+        ModelWindow pasted(lookupTable(WindowId::Collaborations));
         pasted.paste(text);
         QVERIFY2(pasted.code() == expected, text.c_str());
         QVERIFY2(fieldsOf(pasted) == nothing, text.c_str());
 
-        ModelWindow typed(lookupTable(FormId::Form7));
+        ModelWindow typed(lookupTable(WindowId::Collaborations));
         typed.type(text);
         QVERIFY2(typed.code() == expected, text.c_str());
         QVERIFY2(fieldsOf(typed) == nothing && typed.infoShows() == 0, text.c_str());

@@ -39,24 +39,24 @@ struct RecordingLauncher : Launcher {
 struct RecordingHost : WindowHost {
     Program *program = nullptr;
     Launcher *launcher = nullptr;
-    std::map<FormId, std::unique_ptr<QWidget>> windows;
+    std::map<WindowId, std::unique_ptr<QWidget>> windows;
     QStringList log;
 
-    static bool built(FormId form) { return std::ranges::find(secondaryForms, form) != secondaryForms.end(); }
-    QWidget *window(FormId form) const
+    static bool built(WindowId form) { return std::ranges::find(secondaryWindows, form) != secondaryWindows.end(); }
+    QWidget *window(WindowId form) const
     {
         const auto it = windows.find(form);
         return it == windows.end() ? nullptr : it->second.get();
     }
-    void note(const char *step, FormId form) { log << QString("%1 %2").arg(step, formName(form).data()); }
+    void note(const char *step, WindowId form) { log << QString("%1 %2").arg(step, designName(form).data()); }
 
-    void load(FormId form) override
+    void load(WindowId form) override
     {
         note("load", form);
         if (built(form))
             windows[form] = createSecondaryWindow(form, *program, *launcher);
     }
-    void showLoaded(FormId form) override
+    void showLoaded(WindowId form) override
     {
         note("show", form);
         if (QWidget *w = window(form)) {
@@ -64,7 +64,7 @@ struct RecordingHost : WindowHost {
             w->activateWindow();
         }
     }
-    void showAgain(FormId form) override
+    void showAgain(WindowId form) override
     {
         note("show again", form);
         if (QWidget *w = window(form)) {
@@ -72,7 +72,7 @@ struct RecordingHost : WindowHost {
             w->activateWindow();
         }
     }
-    void bringToFront(FormId form) override
+    void bringToFront(WindowId form) override
     {
         note("front", form);
         if (QWidget *w = window(form)) {
@@ -80,7 +80,7 @@ struct RecordingHost : WindowHost {
             w->activateWindow();
         }
     }
-    void hide(FormId form) override
+    void hide(WindowId form) override
     {
         note("hide", form);
         if (QWidget *w = window(form))
@@ -88,7 +88,7 @@ struct RecordingHost : WindowHost {
     }
     // At once, inside whatever event of the window asked for it: the hardest
     // case for the window.
-    void unload(FormId form) override
+    void unload(WindowId form) override
     {
         note("unload", form);
         windows.erase(form);
@@ -113,26 +113,26 @@ struct Desk {
 
     // Opened by a command that opens it in the program, shown and active;
     // the log starts afresh.
-    QWidget *open(FormId form)
+    QWidget *open(WindowId form)
     {
         switch (form) {
-        case FormId::Form2: program.choose(FormId::Form1, MenuItem::About); break;
-        case FormId::Form3: program.choose(FormId::Form1, MenuItem::Statistics); break;
+        case WindowId::About: program.choose(WindowId::Band, MenuItem::About); break;
+        case WindowId::Statistics: program.choose(WindowId::Band, MenuItem::Statistics); break;
 #if !VORNIX_EDITION_2002 // windows the 2002 edition does not have
-        case FormId::Form4: program.infoRequested(); break;
-        case FormId::Form8: program.choose(FormId::Form1, MenuItem::Lyrics); break;
-        case FormId::Form10:
-            program.choose(FormId::Form1, MenuItem::About);
+        case WindowId::Info: program.infoRequested(); break;
+        case WindowId::Lyrics: program.choose(WindowId::Band, MenuItem::Lyrics); break;
+        case WindowId::Picture:
+            program.choose(WindowId::Band, MenuItem::About);
             program.aboutPictureClicked();
             break;
-        case FormId::Form11: program.choose(FormId::Form1, MenuItem::Print); break;
+        case WindowId::Notice: program.choose(WindowId::Band, MenuItem::Print); break;
 #endif
-        case FormId::Form12: program.choose(FormId::Form1, MenuItem::HelpMe); break;
+        case WindowId::Help: program.choose(WindowId::Band, MenuItem::HelpMe); break;
         default: break;
         }
         QWidget *w = host.window(form);
         if (w && !QTest::qWaitForWindowActive(w))
-            qWarning("%s did not become active", formName(form).data());
+            qWarning("%s did not become active", designName(form).data());
         host.log.clear();
         return w;
     }

@@ -53,7 +53,7 @@ struct Expected {
 const std::optional<QString> elsewhere;
 
 struct WindowDesign {
-    FormId form;
+    WindowId form;
     QString caption;
     QPoint position; // twips
     QSize client;    // twips
@@ -66,16 +66,16 @@ struct WindowDesign {
 };
 
 const WindowDesign windows[] = {
-    {FormId::Form2, "About", edition2002 ? QPoint(4560, 1500) : QPoint(4800, 1515), {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
-    {FormId::Form3, "VORNIX Statistics", {edition2002 ? 3720 : 3765, 4275}, {6465, 4920}, false, false, false, lightGrey, 6.75, "secondary"},
-    {FormId::Form4, "Info", {4965, 1590}, {4635, 2010}, false, false, false, standard, 8.25, "secondary"},
-    {FormId::Form8, "Lyrics", {1290, 3930}, {9345, 5385}, true, false, true, standard, 8.25, "lyrics"},
-    {FormId::Form10, "Big Hobsnell", {6090, 1485}, {1935, 2625}, true, false, true, standard, 8.25, "secondary"},
-    {FormId::Form11, "VORNIX", {4350, 1770}, {5310, 1770}, true, true, true, standard, 8.25, "secondary"},
-    {FormId::Form12, "Help", {4365, 1770}, {5295, 1785}, true, true, true, edition2002 ? lightGrey : white, 8.25, "secondary"},
+    {WindowId::About, "About", edition2002 ? QPoint(4560, 1500) : QPoint(4800, 1515), {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
+    {WindowId::Statistics, "VORNIX Statistics", {edition2002 ? 3720 : 3765, 4275}, {6465, 4920}, false, false, false, lightGrey, 6.75, "secondary"},
+    {WindowId::Info, "Info", {4965, 1590}, {4635, 2010}, false, false, false, standard, 8.25, "secondary"},
+    {WindowId::Lyrics, "Lyrics", {1290, 3930}, {9345, 5385}, true, false, true, standard, 8.25, "lyrics"},
+    {WindowId::Picture, "Big Hobsnell", {6090, 1485}, {1935, 2625}, true, false, true, standard, 8.25, "secondary"},
+    {WindowId::Notice, "VORNIX", {4350, 1770}, {5310, 1770}, true, true, true, standard, 8.25, "secondary"},
+    {WindowId::Help, "Help", {4365, 1770}, {5295, 1785}, true, true, true, edition2002 ? lightGrey : white, 8.25, "secondary"},
 };
 
-const WindowDesign &windowDesign(FormId form)
+const WindowDesign &windowDesign(WindowId form)
 {
     return *std::ranges::find(windows, form, &WindowDesign::form);
 }
@@ -234,25 +234,25 @@ std::vector<Expected> helpControls()
     };
 }
 
-std::vector<Expected> designOf(FormId form)
+std::vector<Expected> designOf(WindowId form)
 {
     switch (form) {
-    case FormId::Form2: return aboutControls();
-    case FormId::Form3: return statisticsControls();
-    case FormId::Form4: return infoControls();
-    case FormId::Form8: return lyricsControls();
-    case FormId::Form10: return pictureControls();
-    case FormId::Form11: return noticeControls();
-    case FormId::Form12: return helpControls();
+    case WindowId::About: return aboutControls();
+    case WindowId::Statistics: return statisticsControls();
+    case WindowId::Info: return infoControls();
+    case WindowId::Lyrics: return lyricsControls();
+    case WindowId::Picture: return pictureControls();
+    case WindowId::Notice: return noticeControls();
+    case WindowId::Help: return helpControls();
     default: return {};
     }
 }
 
 void addWindowRows()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : secondaryForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : secondaryWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 QWidget *find(QWidget &window, const QString &holder, const QString &name)
@@ -271,7 +271,7 @@ std::set<QRgb> opaqueColours(const QImage &image)
     return colours;
 }
 
-QFont windowDefault(FormId form)
+QFont windowDefault(WindowId form)
 {
     QFont font(QFont::substitute("MS Sans Serif"));
     font.setPointSizeF(windowDesign(form).defaultPoints);
@@ -320,12 +320,12 @@ private slots:
 
 void TestSecondaryLayout::frame()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     const WindowDesign &d = windowDesign(form);
     Desk desk;
     QWidget *w = desk.open(form);
 
-    QCOMPARE(w->objectName(), QString(formName(form).data()));
+    QCOMPARE(w->objectName(), QString(designName(form).data()));
     QCOMPARE(w->windowTitle(), d.caption);
     QCOMPARE(w->pos(), QPoint(px(d.position.x()), px(d.position.y())));
     const QSize client(px(d.client.width()), px(d.client.height()));
@@ -377,12 +377,12 @@ void TestSecondaryLayout::frame()
 
 void TestSecondaryLayout::controls_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<int>("index");
-    for (FormId form : secondaryForms) {
+    for (WindowId form : secondaryWindows) {
         const std::vector<Expected> rows = designOf(form);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string row = QString("%1 %2/%3").arg(formName(form).data(), rows[i].holder, rows[i].name).toStdString();
+            const std::string row = QString("%1 %2/%3").arg(designName(form).data(), rows[i].holder, rows[i].name).toStdString();
             QTest::newRow(row.c_str()) << form << int(i);
         }
     }
@@ -390,7 +390,7 @@ void TestSecondaryLayout::controls_data()
 
 void TestSecondaryLayout::controls()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(int, index);
     const Expected e = designOf(form)[index];
     Desk desk;
@@ -500,7 +500,7 @@ void TestSecondaryLayout::stacking()
     };
     Desk desk;
 
-    QWidget *about = desk.open(FormId::Form2);
+    QWidget *about = desk.open(WindowId::About);
     QWidget *ok = find(*about, "Frame2", "Command1");
     for (const Expected &e : aboutControls())
         if (e.holder == "Frame2" && e.name != "Command1")
@@ -508,7 +508,7 @@ void TestSecondaryLayout::stacking()
 
     if (!edition2002) {
         // "Hello" lies over the picture's dark corner, in white.
-        QWidget *picture = desk.open(FormId::Form10);
+        QWidget *picture = desk.open(WindowId::Picture);
         QWidget *hello = control(*picture, "Label1");
         QVERIFY(above(hello, control(*picture, "Image1")));
         const QImage shot = picture->grab().toImage();
@@ -523,7 +523,7 @@ void TestSecondaryLayout::stacking()
     // Each row's labels lie over the row above, whose labels reach down into
     // it, in the frames as under them; Label4 covers the lines' right ends;
     // the frames cover the lines.
-    QWidget *statistics = desk.open(FormId::Form3);
+    QWidget *statistics = desk.open(WindowId::Statistics);
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"}) {
         for (int row = 2; row <= 15; ++row)
             QVERIFY(above(find(*statistics, frame, rowName(row)), find(*statistics, frame, rowName(row - 1))));
@@ -543,8 +543,8 @@ void TestSecondaryLayout::pictures()
     if (edition2002)
         QSKIP("the 2002 edition has no pictures");
     Desk desk;
-    auto *small = qobject_cast<QLabel *>(control(*desk.open(FormId::Form2), "Image1"));
-    auto *large = qobject_cast<QLabel *>(control(*desk.open(FormId::Form10), "Image1"));
+    auto *small = qobject_cast<QLabel *>(control(*desk.open(WindowId::About), "Image1"));
+    auto *large = qobject_cast<QLabel *>(control(*desk.open(WindowId::Picture), "Image1"));
     QCOMPARE(small->pixmap().toImage(), large->pixmap().toImage());
     QCOMPARE(small->cursor().shape(), Qt::WhatsThisCursor);
     QCOMPARE(large->cursor().shape(), Qt::ArrowCursor);
@@ -556,7 +556,7 @@ void TestSecondaryLayout::pictures()
 void TestSecondaryLayout::aboutTexts()
 {
     Desk desk;
-    QWidget *about = desk.open(FormId::Form2);
+    QWidget *about = desk.open(WindowId::About);
     const QString longName = qobject_cast<QLabel *>(control(*about, "Label8"))->text();
     QVERIFY2(longName.startsWith('(') && longName.endsWith(')'), qPrintable(longName));
     QString initials;
@@ -575,7 +575,7 @@ void TestSecondaryLayout::aboutTexts()
 void TestSecondaryLayout::statisticsFigures()
 {
     Desk desk;
-    QWidget *w = desk.open(FormId::Form3);
+    QWidget *w = desk.open(WindowId::Statistics);
     auto text = [&](const QString &holder, const QString &name) {
         auto *label = qobject_cast<QLabel *>(find(*w, holder, name));
         return label ? label->text() : QString("(missing)");
@@ -616,7 +616,7 @@ void TestSecondaryLayout::statisticsFigures()
 void TestSecondaryLayout::statisticsAlbums()
 {
     Desk desk;
-    QWidget *w = desk.open(FormId::Form3);
+    QWidget *w = desk.open(WindowId::Statistics);
     const Catalogue band = catalogue::band();
     QStringList expected;
     for (int album = 1; album <= 16; ++album) {

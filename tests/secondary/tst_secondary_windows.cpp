@@ -27,18 +27,18 @@ namespace {
 
 void addWindowRows()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : secondaryForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : secondaryWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 QString nameOf(QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
 
 // What the program does when a window's OK button is pressed.
-QStringList afterOk(FormId form)
+QStringList afterOk(WindowId form)
 {
-    QStringList steps{QString("unload %1").arg(formName(form).data())};
-    if (form == FormId::Form10)
+    QStringList steps{QString("unload %1").arg(designName(form).data())};
+    if (form == WindowId::Picture)
         steps << "show again Form2";
     return steps;
 }
@@ -94,7 +94,7 @@ private slots:
 
 void TestSecondaryWindows::okUnloadsItsWindow()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Desk desk;
     QPointer<QWidget> window = desk.open(form);
     QVERIFY(window);
@@ -112,16 +112,16 @@ void TestSecondaryWindows::okUnloadsItsWindow()
 // window it has only after the user tabs to it; Esc presses nothing.
 void TestSecondaryWindows::keysOnOpening_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<int>("tabs");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("pressesOk");
     const std::pair<const char *, int> keys[] = {
         {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"Esc", Qt::Key_Escape}};
-    for (FormId form : secondaryForms) {
+    for (WindowId form : secondaryWindows) {
         for (const auto &[keyName, key] : keys) {
-            const bool lyrics = form == FormId::Form8;
-            const std::string row = std::string(formName(form)) + " " + keyName;
+            const bool lyrics = form == WindowId::Lyrics;
+            const std::string row = std::string(designName(form)) + " " + keyName;
             QTest::newRow(row.c_str()) << form << 0 << key << (!lyrics && key != Qt::Key_Escape);
             if (lyrics) {
                 const std::string tabbed = row + " on OK";
@@ -133,7 +133,7 @@ void TestSecondaryWindows::keysOnOpening_data()
 
 void TestSecondaryWindows::keysOnOpening()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(int, tabs);
     QFETCH(int, key);
     QFETCH(bool, pressesOk);
@@ -159,22 +159,22 @@ void TestSecondaryWindows::keysOnOpening()
 
 void TestSecondaryWindows::focusAndTabOrder_data()
 {
-    QTest::addColumn<FormId>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QStringList>("cycle"); // from the focus at opening, round to it again
-    for (FormId form : secondaryForms) {
+    for (WindowId form : secondaryWindows) {
         // The links come after the design's own tab stops.
-        const QStringList cycle = form == FormId::Form8 ? QStringList{"VScroll1", "HScroll1", "Command1", "VScroll1"}
-                                  : form == FormId::Form3 ? QStringList{"OK", "OK"}
-                                  : form == FormId::Form2 ? QStringList{"Command1", "Label1", "Label7", "Command1"}
-                                  : form == FormId::Form12 && edition2002 ? QStringList{"Command1", "Label7", "Command1"}
+        const QStringList cycle = form == WindowId::Lyrics ? QStringList{"VScroll1", "HScroll1", "Command1", "VScroll1"}
+                                  : form == WindowId::Statistics ? QStringList{"OK", "OK"}
+                                  : form == WindowId::About ? QStringList{"Command1", "Label1", "Label7", "Command1"}
+                                  : form == WindowId::Help && edition2002 ? QStringList{"Command1", "Label7", "Command1"}
                                                                           : QStringList{"Command1", "Command1"};
-        QTest::newRow(formName(form).data()) << form << cycle;
+        QTest::newRow(designName(form).data()) << form << cycle;
     }
 }
 
 void TestSecondaryWindows::focusAndTabOrder()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     QFETCH(QStringList, cycle);
     Desk desk;
     QWidget *window = desk.open(form);
@@ -194,14 +194,14 @@ void TestSecondaryWindows::focusAndTabOrder()
 // the About window back.
 void TestSecondaryWindows::closeRequests_data()
 {
-    QTest::addColumn<FormId>("form");
-    for (FormId form : secondaryForms)
-        QTest::newRow(formName(form).data()) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : secondaryWindows)
+        QTest::newRow(designName(form).data()) << form;
 }
 
 void TestSecondaryWindows::closeRequests()
 {
-    QFETCH(FormId, form);
+    QFETCH(WindowId, form);
     Desk byOk;
     byOk.open(form);
     byOk.host.log.clear();
@@ -216,7 +216,7 @@ void TestSecondaryWindows::closeRequests()
     QCoreApplication::processEvents();
     QVERIFY(window.isNull());
     QCOMPARE(desk.host.log, byOk.host.log);
-    QVERIFY(desk.host.log.contains(QString("unload %1").arg(formName(form).data())));
+    QVERIFY(desk.host.log.contains(QString("unload %1").arg(designName(form).data())));
 }
 
 void TestSecondaryWindows::pictureRoundTrip()
@@ -224,14 +224,14 @@ void TestSecondaryWindows::pictureRoundTrip()
     if (edition2002)
         QSKIP("not in the 2002 edition");
     Desk desk;
-    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QPointer<QWidget> about = desk.open(WindowId::About);
     auto *penName = qobject_cast<QLabel *>(control(*about, "Label6"));
     const QString shown = penName->text();
 
     QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
     QVERIFY(about && !about->isVisible()); // hidden, still loaded
-    QCOMPARE(desk.program.windows().state(FormId::Form2), WindowState::Hidden);
-    QPointer<QWidget> picture = desk.host.window(FormId::Form10);
+    QCOMPARE(desk.program.windows().state(WindowId::About), WindowState::Hidden);
+    QPointer<QWidget> picture = desk.host.window(WindowId::Picture);
     QVERIFY(picture && picture->isVisible());
     QCOMPARE(desk.host.log, (QStringList{"hide Form2", "load Form10", "show Form10"}));
 
@@ -248,11 +248,11 @@ void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
     if (edition2002)
         QSKIP("not in the 2002 edition");
     Desk desk;
-    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QPointer<QWidget> about = desk.open(WindowId::About);
     QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
-    QPointer<QWidget> picture = desk.host.window(FormId::Form10);
+    QPointer<QWidget> picture = desk.host.window(WindowId::Picture);
 
-    desk.program.choose(FormId::Form1, MenuItem::About);
+    desk.program.choose(WindowId::Band, MenuItem::About);
     QVERIFY(about && about->isVisible());
     QVERIFY(picture && picture->isVisible()); // side by side
 
@@ -272,7 +272,7 @@ void TestSecondaryWindows::lyricsOnEveryOpening()
     Desk desk;
     QWidget *previous = nullptr;
     for (int opening = 1; opening <= 3; ++opening) {
-        QPointer<QWidget> window = desk.open(FormId::Form8);
+        QPointer<QWidget> window = desk.open(WindowId::Lyrics);
         QVERIFY(window && window != previous);
         previous = window;
         auto *text = window->findChild<QLineEdit *>("Text1");
@@ -314,8 +314,8 @@ void TestSecondaryWindows::noticeTextWhicheverCommand()
         QSKIP("not in the 2002 edition");
     QFETCH(MenuItem, item);
     Desk desk;
-    desk.program.choose(FormId::Form1, item);
-    QWidget *notice = desk.host.window(FormId::Form11);
+    desk.program.choose(WindowId::Band, item);
+    QWidget *notice = desk.host.window(WindowId::Notice);
     QVERIFY(notice && notice->isVisible());
     QCOMPARE(notice->windowTitle(), QString("VORNIX"));
     QCOMPARE(qobject_cast<QLabel *>(control(*notice, "Label1"))->text(),
@@ -325,8 +325,8 @@ void TestSecondaryWindows::noticeTextWhicheverCommand()
 void TestSecondaryWindows::helpWindowOutlivesQuit()
 {
     Desk desk;
-    QPointer<QWidget> help = desk.open(FormId::Form12);
-    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QPointer<QWidget> help = desk.open(WindowId::Help);
+    QPointer<QWidget> about = desk.open(WindowId::About);
 
     desk.program.quitSequence();
     QVERIFY(about.isNull());
@@ -357,7 +357,7 @@ void TestSecondaryWindows::aboutClicks()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     Desk desk;
-    QWidget *about = desk.open(FormId::Form2);
+    QWidget *about = desk.open(WindowId::About);
     auto *label = qobject_cast<QLabel *>(control(*about, name));
     QVERIFY(label);
 
@@ -390,7 +390,7 @@ void TestSecondaryWindows::aboutClicks()
 void TestSecondaryWindows::aboutPicturePlace()
 {
     Desk desk;
-    QPointer<QWidget> about = desk.open(FormId::Form2);
+    QPointer<QWidget> about = desk.open(WindowId::About);
     QWidget *frame = control(*about, "Frame2");
     const QPoint place(qRound(4177 / 15.0), qRound(1125 / 15.0)); // the picture's centre
     QWidget *there = frame->childAt(place);
@@ -426,8 +426,8 @@ void TestSecondaryWindows::helpClicks()
     QFETCH(QString, name);
     QFETCH(bool, link);
     Desk desk;
-    const QString website = qobject_cast<QLabel *>(control(*desk.open(FormId::Form2), "Label7"))->text();
-    QWidget *help = desk.open(FormId::Form12);
+    const QString website = qobject_cast<QLabel *>(control(*desk.open(WindowId::About), "Label7"))->text();
+    QWidget *help = desk.open(WindowId::Help);
     auto *label = qobject_cast<QLabel *>(control(*help, name));
     QVERIFY(label);
 

@@ -51,15 +51,15 @@ void TestChurn::everyWindowLoadedAndUnloaded()
         {
             ProgramRun run;
             Program &program = run.program();
-            for (FormId form : editionForms) {
+            for (WindowId form : editionWindows) {
                 if (!program.windows().loaded(form))
                     openThroughProgram(program, form);
-                QVERIFY2(program.windows().loaded(form), formName(form).data());
+                QVERIFY2(program.windows().loaded(form), designName(form).data());
             }
             QCoreApplication::processEvents(); // the shown windows paint
 
             program.quitSequence();
-            for (FormId form : editionForms) {
+            for (WindowId form : editionWindows) {
                 if (program.windows().loaded(form))
                     program.okButton(form);
             }

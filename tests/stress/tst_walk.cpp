@@ -36,13 +36,13 @@ using namespace vornix::desktoptest;
 
 namespace {
 
-using F = FormId;
+using W = WindowId;
 
 enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox };
 
 struct UserAction {
     Kind kind;
-    FormId window;
+    WindowId window;
     QString control;         // box, button, label or menu, by design name
     MenuItem item{};         // Menu
     QString text;            // Type, Paste
@@ -79,7 +79,7 @@ std::string_view itemName(MenuItem item)
 
 QString describe(const UserAction &a)
 {
-    const QString window = QLatin1String(formName(a.window).data()) + QLatin1String(": ");
+    const QString window = QLatin1String(designName(a.window).data()) + QLatin1String(": ");
     const QString select = a.wholeText ? QStringLiteral(" over its whole text") : QString();
     switch (a.kind) {
     case Kind::Type:
@@ -97,7 +97,7 @@ QString describe(const UserAction &a)
 
 #if !VORNIX_EDITION_2002 // the 2002 edition has no Info window
 // Codes that, taken whole by a window's code box, show the Info window.
-std::vector<QString> guardCodes(FormId form)
+std::vector<QString> guardCodes(WindowId form)
 {
     std::vector<QString> codes;
     for (const RuleView &rule : flatten(lookupTable(form))) {
@@ -114,12 +114,12 @@ std::vector<QString> guardCodes(FormId form)
 struct CountingHost : WindowHost {
     std::array<int, 12> &loads;
     explicit CountingHost(std::array<int, 12> &l) : loads(l) {}
-    void load(FormId form) override { ++loads[static_cast<int>(form) - 1]; }
-    void showLoaded(FormId) override {}
-    void showAgain(FormId) override {}
-    void bringToFront(FormId) override {}
-    void hide(FormId) override {}
-    void unload(FormId) override {}
+    void load(WindowId form) override { ++loads[static_cast<int>(form) - 1]; }
+    void showLoaded(WindowId) override {}
+    void showAgain(WindowId) override {}
+    void bringToFront(WindowId) override {}
+    void hide(WindowId) override {}
+    void unload(WindowId) override {}
     void endProgram() override {}
 };
 
@@ -137,13 +137,13 @@ struct OnScreen {
     OnScreen()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            for (FormId form : allForms) {
-                if (w->objectName() == QLatin1StringView(formName(form)))
+            for (WindowId form : allWindows) {
+                if (w->objectName() == QLatin1StringView(designName(form)))
                     windows[static_cast<int>(form) - 1] << w;
             }
         }
     }
-    QWidget *operator[](FormId form) const { return windows[static_cast<int>(form) - 1].value(0); }
+    QWidget *operator[](WindowId form) const { return windows[static_cast<int>(form) - 1].value(0); }
 };
 
 const char *stateName(WindowState s)
@@ -214,7 +214,7 @@ void Walk::perform(const UserAction &a)
         if (!control)
             return;
         click(*control);
-        if (!isCatalogueForm(a.window))
+        if (!isCatalogueWindow(a.window))
             model.okButton(a.window); // a secondary window's one button
         else if (a.control == QLatin1String("Command2"))
             model.quitSequence();
@@ -224,7 +224,7 @@ void Walk::perform(const UserAction &a)
             return;
         click(*control);
 #if !VORNIX_EDITION_2002
-        if (a.window == F::Form2 && a.control == QLatin1String("Image1"))
+        if (a.window == W::About && a.control == QLatin1String("Image1"))
             model.aboutPictureClicked();
 #endif
         break;
@@ -252,7 +252,7 @@ void Walk::typeOrPaste(QWidget &window, const UserAction &a)
         return;
     // Every text the code box takes, the lookup's own writes included.
     std::vector<QString> taken;
-    const bool codeBox = isCatalogueForm(a.window) && a.control == QLatin1String("txtCode");
+    const bool codeBox = isCatalogueWindow(a.window) && a.control == QLatin1String("txtCode");
     QMetaObject::Connection watch;
     if (codeBox)
         watch = QObject::connect(box, &QLineEdit::textChanged, [&taken](const QString &t) { taken.push_back(t); });
@@ -311,9 +311,9 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
 std::optional<QString> Walk::mismatch() const
 {
     const OnScreen screen;
-    for (FormId form : allForms) {
+    for (WindowId form : allWindows) {
         const QList<QWidget *> &found = screen.windows[static_cast<int>(form) - 1];
-        const char *name = formName(form).data();
+        const char *name = designName(form).data();
         if (found.size() > 1)
             return QString("%1 is on the screen %2 times").arg(name).arg(found.size());
         const WindowState real = found.isEmpty()         ? WindowState::NotLoaded
@@ -338,14 +338,14 @@ public:
 private:
     int below(std::size_t n) { return int(random_() % n); }
     bool chance(int percent) { return below(100) < percent; }
-    QString someText(FormId window, const QString &box, bool paste);
+    QString someText(WindowId window, const QString &box, bool paste);
 
     std::mt19937_64 random_;
 };
 
-QString Walker::someText(FormId window, const QString &box, bool paste)
+QString Walker::someText(WindowId window, const QString &box, bool paste)
 {
-    if (isCatalogueForm(window) && box == QLatin1String("txtCode") && chance(60)) {
+    if (isCatalogueWindow(window) && box == QLatin1String("txtCode") && chance(60)) {
         // Half the time a special code: those few do the most.
         const bool special = chance(50);
         std::vector<std::string_view> codes;
@@ -372,9 +372,9 @@ QString Walker::someText(FormId window, const QString &box, bool paste)
 
 std::optional<UserAction> Walker::next(const Walk &walk)
 {
-    std::vector<FormId> shown;
+    std::vector<WindowId> shown;
     const OnScreen screen;
-    for (FormId form : allForms) {
+    for (WindowId form : allWindows) {
         if (walk.model().state(form) == WindowState::Shown && screen[form])
             shown.push_back(form);
     }
@@ -513,8 +513,8 @@ void TestWalk::windowsFollowTheModel()
         }
     }
     QString loads;
-    for (FormId form : editionForms)
-        loads += QString(" %1 %2").arg(formName(form).data()).arg(walk->loads()[static_cast<int>(form) - 1]);
+    for (WindowId form : editionWindows)
+        loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads()[static_cast<int>(form) - 1]);
     qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs,
           launches + walk->launches(), qPrintable(loads));
 }

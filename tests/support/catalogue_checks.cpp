@@ -60,7 +60,7 @@ std::map<std::string_view, std::vector<const Entry *>> entriesByCode(Catalogue c
     return byCode;
 }
 
-const SpecialRule *specialRule(FormId window, RuleKind kind)
+const SpecialRule *specialRule(WindowId window, RuleKind kind)
 {
     for (const SpecialRule &rule : lookupTable(window).specials)
         if (rule.kind == kind)
@@ -68,7 +68,7 @@ const SpecialRule *specialRule(FormId window, RuleKind kind)
     return nullptr;
 }
 
-std::span<const std::string_view> specialCodes(FormId window, RuleKind kind)
+std::span<const std::string_view> specialCodes(WindowId window, RuleKind kind)
 {
     const SpecialRule *rule = specialRule(window, kind);
     return rule ? rule->codes : std::span<const std::string_view>{};

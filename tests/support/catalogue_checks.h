@@ -51,8 +51,8 @@ std::map<std::string_view, std::vector<const Entry *>> entriesByCode(Catalogue c
 
 // The rule of this kind among the window's special codes; none where the
 // window has no such rule (the 2002 edition has no guard list, no guest entry).
-const SpecialRule *specialRule(FormId window, RuleKind kind);
-std::span<const std::string_view> specialCodes(FormId window, RuleKind kind);
+const SpecialRule *specialRule(WindowId window, RuleKind kind);
+std::span<const std::string_view> specialCodes(WindowId window, RuleKind kind);
 
 // Texts ---------------------------------------------------------------------
 

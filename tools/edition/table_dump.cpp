@@ -41,7 +41,7 @@ std::string_view targetName(const vornix::Action &a)
     switch (a.kind) {
     case ActionKind::WriteField: return vornix::fieldName(a.field);
     case ActionKind::WriteCodeBox: return "txtCode";
-    case ActionKind::ShowInfoWindow: return vornix::formName(vornix::FormId::Form4);
+    case ActionKind::ShowInfoWindow: return vornix::designName(vornix::WindowId::Info);
     }
     return {};
 }
@@ -51,14 +51,14 @@ std::string_view targetName(const vornix::Action &a)
 int main()
 {
     using namespace vornix;
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         const LookupTable &table = lookupTable(form);
-        std::printf("{\"window\":%s,\"placeholder\":%s}\n", quoted(formName(form)).c_str(),
+        std::printf("{\"window\":%s,\"placeholder\":%s}\n", quoted(designName(form)).c_str(),
                     table.placeholder ? quoted(*table.placeholder).c_str() : "null");
     }
-    for (FormId form : catalogueForms) {
+    for (WindowId form : catalogueWindows) {
         for (const RuleView &rule : flatten(lookupTable(form))) {
-            std::string line = "{\"window\":" + quoted(formName(form));
+            std::string line = "{\"window\":" + quoted(designName(form));
             line += ",\"rule\":" + std::to_string(rule.index);
             line += ",\"kind\":" + quoted(ruleKindName(rule.kind));
             line += ",\"section\":" + (rule.section ? std::to_string(*rule.section) : "null");
