@@ -15,7 +15,7 @@ CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 EDITION :=
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check
+.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check format format-check
 
 all: build
 
@@ -93,3 +93,13 @@ package: build
 # Both packages built twice from the last commit, in fresh folders, and compared.
 reproducible-check: $(DEPS_STAMP)
 	@sh tools/reproducible-check.sh
+
+# The C++ sources laid out as .clang-format says; the check changes nothing and
+# names the files that differ.
+FORMAT_FILES = $$(git ls-files '*.cpp' '*.h')
+
+format: $(DEPS_STAMP)
+	clang-format-14 -i $(FORMAT_FILES)
+
+format-check: $(DEPS_STAMP)
+	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
