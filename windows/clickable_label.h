@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 
 namespace vornix::layout {
 
@@ -16,10 +18,27 @@ class ClickableLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // An opaque label that paints its background over this part of itself only.
+    void setBackgroundArea(const QRegion &area)
+    {
+        backgroundArea_ = area;
+        setAutoFillBackground(false);
+    }
+    const QRegion &backgroundArea() const { return backgroundArea_; }
+
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!backgroundArea_.isEmpty()) {
+            QPainter p(this);
+            for (const QRect &r : backgroundArea_)
+                p.fillRect(r, palette().color(backgroundRole()));
+        }
+        QLabel::paintEvent(event);
+    }
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton)
@@ -34,6 +53,9 @@ protected:
         else
             QLabel::mouseReleaseEvent(event);
     }
+
+private:
+    QRegion backgroundArea_;
 };
 
 // A label that answers a click, as a link: the Tab key reaches it, it shows

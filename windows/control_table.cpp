@@ -325,6 +325,27 @@ QWidget *create(const Control &c, QWidget &holder, const QWidget &surface)
     return w;
 }
 
+// An opaque label over another of the same background colour would paint
+// nothing but that colour over the other's text: the captions' stand-in font
+// reaches nearer its box's edges than the designs' font, and widened
+// captions reach into their neighbours. It leaves such labels beneath it
+// uncovered.
+void clearTextBeneath(ClickableLabel &label)
+{
+    const QColor colour = label.palette().color(label.backgroundRole());
+    QRegion area = label.rect();
+    for (QObject *sibling : label.parentWidget()->children()) {
+        if (sibling == &label)
+            break; // the rest lie above it
+        const auto *beneath = qobject_cast<const QLabel *>(sibling);
+        if (beneath && beneath->autoFillBackground() && !beneath->text().isEmpty() &&
+            beneath->palette().color(beneath->backgroundRole()) == colour)
+            area -= beneath->geometry().translated(-label.pos());
+    }
+    if (area != QRegion(label.rect()))
+        label.setBackgroundArea(area);
+}
+
 } // namespace
 
 void buildControls(QWidget &surface, std::span<const Control> controls)
@@ -353,6 +374,9 @@ void buildControls(QWidget &surface, std::span<const Control> controls)
     for (std::size_t i = controls.size(); i-- > 0;)
         if (!drawnOnSurface(controls[i].kind))
             built[i]->raise();
+    for (QWidget *w : built)
+        if (auto *label = qobject_cast<ClickableLabel *>(w); label && label->autoFillBackground())
+            clearTextBeneath(*label);
 }
 
 void setTabOrder(QWidget &surface, std::span<const std::string_view> names)

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vornix;
@@ -91,6 +92,14 @@ void addWindowRows()
 QRect placeIn(const QWidget &window, const QWidget &control)
 {
     return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
+// The device pixels wholly inside an area of design pixels.
+QRect devicePixelsIn(const QRect &design)
+{
+    return QRect(QPoint(int(std::ceil(design.left() * factor())), int(std::ceil(design.top() * factor()))),
+                 QPoint(int(std::floor((design.right() + 1) * factor())) - 1,
+                        int(std::floor((design.bottom() + 1) * factor())) - 1));
 }
 
 QString colourName(QRgb c) { return QColor(c).name(); }
@@ -206,6 +215,40 @@ void TestScaling::labelsClearOfNeighbours()
         }
     }
     QVERIFY(labels.isEmpty() || checked > 0);
+
+    // The text each label draws shows in the window as it does with the
+    // label on top: no neighbour's box, widened or not, paints over it.
+    const QImage shot = shotOf(w);
+    for (QLabel *label : labels) {
+        if (label->text().isEmpty() || label->objectName().isEmpty() || !label->isVisible())
+            continue;
+        const QRect place = placeIn(w, *label);
+        const QRect text = textIn(w, *label) & place;
+        const bool designed = std::ranges::any_of(controls, [&](const QWidget *other) {
+            return other != label && designedOverlap(form, label->objectName(), other->objectName()) &&
+                   placeIn(w, *other).intersects(text);
+        });
+        if (designed || text.isEmpty())
+            continue;
+        const QList<QObject *> siblings = label->parentWidget()->children();
+        const qsizetype at = siblings.indexOf(label);
+        label->raise();
+        const QImage onTop = shotOf(w);
+        for (qsizetype above = at + 1; above < siblings.size(); ++above)
+            if (siblings[above]->isWidgetType()) {
+                label->stackUnder(static_cast<QWidget *>(siblings[above]));
+                break;
+            }
+        // The device pixels wholly inside the text's design pixels, and the
+        // one round them that smoothing may touch, within the label.
+        const QRect inside = devicePixelsIn(text).adjusted(-1, -1, 1, 1) & devicePixelsIn(place);
+        const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QVERIFY2(onTop.pixel(x, y) == background || shot.pixel(x, y) == onTop.pixel(x, y),
+                         qPrintable(QString("%1 \"%2\" is painted over at device pixel %3, %4")
+                                        .arg(label->objectName(), label->text()).arg(x).arg(y)));
+    }
 }
 
 // The factor asked for is the factor the windows get.

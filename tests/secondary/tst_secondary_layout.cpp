@@ -9,6 +9,7 @@
 #include "desk.h"
 
 #include "catalogue/catalogues.h"
+#include "windows/clickable_label.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -471,7 +472,10 @@ void TestSecondaryLayout::controls()
     const QColor text = e.text.isValid() ? e.text : QApplication::palette(w).color(w->palette().currentColorGroup(), textRole);
     QCOMPARE(w->palette().color(textRole), text);
     if (e.kind == Kind::Label || e.kind == Kind::WrappingLabel) {
-        QCOMPARE(w->autoFillBackground(), e.background != transparent);
+        // An opaque label over others of its colour paints round their boxes.
+        const auto *clickable = qobject_cast<const layout::ClickableLabel *>(w);
+        const bool opaque = w->autoFillBackground() || (clickable && !clickable->backgroundArea().isEmpty());
+        QCOMPARE(opaque, e.background != transparent);
         if (e.background != transparent)
             QCOMPARE(w->palette().color(QPalette::Window),
                      e.background.isValid() ? e.background : QApplication::palette(w).color(QPalette::Window));
