@@ -5,7 +5,9 @@
 
 #include "windows/window_frame.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 
 namespace vornix::desktoptest {
@@ -20,6 +22,8 @@ QAction *find(const QList<QAction *> &actions, const QString &name)
     }
     return nullptr;
 }
+
+bool onX11() { return QGuiApplication::platformName() == "xcb"; }
 
 } // namespace
 
@@ -99,6 +103,16 @@ void openThroughProgram(Program &program, WindowId form)
             return program.choose(WindowId::Band, item);
     }
     QFAIL(qPrintable(QString("no command of the band window opens ") + designName(form).data()));
+}
+
+void activateAsTheUser(QWidget &window)
+{
+    if (!onX11()) {
+        window.activateWindow();
+        return;
+    }
+    const int status = QProcess::execute("xdotool", {"windowactivate", QString::number(window.winId())});
+    QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
 }
 
 Desktop::SecondaryFactory StandIns::factory()

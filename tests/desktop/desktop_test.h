@@ -47,6 +47,11 @@ void choose(QWidget &window, const QString &menu, const QString &item);
             return;                                                                                \
     } while (false)
 
+// The window activated as its user does, through the window manager where
+// there is one (a taskbar's request: a program's own request may be refused
+// as stealing the focus); elsewhere by Qt.
+void activateAsTheUser(QWidget &window);
+
 // Builds each secondary window as a plain window named by its identifier,
 // at a position of its own, with an OK button that hands its click to the
 // program as the real windows do.

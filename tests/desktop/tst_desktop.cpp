@@ -79,6 +79,10 @@ QString artistsItem(WindowId form)
     }
 }
 
+// The window's frame moved, as by its user: under X11 a move() of a shown
+// window places its client area.
+void moveFrame(QWidget &window, QPoint to) { window.windowHandle()->setFramePosition(to); }
+
 // Every window that is to go, watched until it has gone.
 QList<QPointer<QWidget>> watchAll()
 {
@@ -193,6 +197,8 @@ void TestDesktop::ownArtistsItem()
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
+    // A window manager activates in its own time; the next choice is made in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClicks(control(*window, "txtCode"), "zz");
     QTest::keyClicks(control(*window, "txtTitle"), "by hand");
     const QStringList before = texts(*window);
@@ -228,13 +234,13 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
     Run run;
     QWidget *band = windowOf(W::Band);
     QTRY_COMPARE(band->pos(), QPoint(239, 116));
-    band->move(400, 300);
+    moveFrame(*band, {400, 300});
     QTRY_COMPARE(band->pos(), QPoint(400, 300));
 
     CHOOSE(*band, "Artists", "Solo");
     QWidget *solo = windowOf(W::Solo);
     QTRY_COMPARE(solo->pos(), QPoint(239, 116));
-    solo->move(10, 20);
+    moveFrame(*solo, {10, 20});
     QTRY_COMPARE(solo->pos(), QPoint(10, 20));
 
     CHOOSE(*solo, "Artists", artistsItem(third));
@@ -274,7 +280,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QPointer<QWidget> about = windowOf(W::About);
     QVERIFY(about);
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
-    about->move(5, 5);
+    moveFrame(*about, {5, 5});
     QTRY_COMPARE(about->pos(), QPoint(5, 5));
 
     CHOOSE(*band, opening[0], opening[1]);
@@ -282,6 +288,9 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QVERIFY(minimised);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
     minimised->showMinimized();
+    // A window manager minimises in its own time, and gives the activation away then.
+    if (QGuiApplication::platformName() != "offscreen")
+        QTRY_VERIFY(QApplication::activeWindow() != minimised);
 
     CHOOSE(*band, "help", "About");
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
@@ -327,6 +336,8 @@ void TestDesktop::helpMenuItem()
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
+    // A window manager activates in its own time; the next choice is made in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(window));
     CHOOSE(*window, "help", "HelpMe");
     if (!opensHelp) {
         QVERIFY(run.standIns.built.empty());
@@ -338,7 +349,7 @@ void TestDesktop::helpMenuItem()
     QVERIFY(help);
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
 
-    window->activateWindow();
+    activateAsTheUser(*window);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     CHOOSE(*window, "help", "HelpMe");
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
@@ -377,6 +388,8 @@ void TestDesktop::greyedItemsCannotBeChosen()
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
+    // A window manager activates in its own time; the next choice is made in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QMenu *open = openMenu(*window, menu);
     if (QTest::currentTestFailed())
         return;
@@ -407,7 +420,7 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
     QVERIFY(windowOf(W::Info));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
 
-    band->activateWindow();
+    activateAsTheUser(*band);
     QTRY_COMPARE(QApplication::activeWindow(), band);
     QTest::keyClicks(code, guardCode());
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
