@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vornix {
@@ -25,6 +26,8 @@ namespace {
 // out of the taskbar instead.
 constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+static_assert(std::ranges::all_of(catalogueWindows, [](WindowId w) { return editionRow(w)->closeBox; }),
+              "every catalogue window has the close box");
 
 // Catalogue texts are printable ASCII.
 QString qText(std::string_view text)
@@ -36,7 +39,8 @@ QString qText(std::string_view text)
 
 CatalogueForm::CatalogueForm(WindowId form, QWidget *parent)
     : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form)),
-      frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)), false, false)
+      frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)),
+             editionRow(form)->inTaskbar, false)
 {
     setObjectName(qText(designName(form)));
     setWindowTitle(qText(design_.caption));

@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornix {
@@ -25,15 +25,6 @@ namespace vornix {
 namespace {
 
 using layout::pixels;
-
-constexpr const SecondaryDesign *designs[] = {
-#if VORNIX_EDITION_2002
-    &secondary::aboutWindow, &secondary::statisticsWindow, &secondary::helpWindow,
-#else
-    &secondary::aboutWindow,  &secondary::statisticsWindow, &secondary::infoWindow, &secondary::lyricsWindow,
-    &secondary::pictureWindow, &secondary::noticeWindow,    &secondary::helpWindow,
-#endif
-};
 
 QString qText(std::string_view text)
 {
@@ -62,8 +53,8 @@ std::string bareAddress(const QLabel &label)
 class SecondaryForm : public SecondaryWindow {
 public:
     SecondaryForm(const SecondaryDesign &design, Launcher &launcher)
-        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
-                       design.titleBar == TitleBar::Full),
+        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)},
+                          editionRow(design.form)->inTaskbar, design.titleBar == TitleBar::Full),
           design_(design)
     {
         // A plain widget would be a bare area to a screen reader, not a window.
@@ -164,10 +155,17 @@ private:
 
 const SecondaryDesign &secondaryDesign(WindowId form)
 {
-    const auto it = std::ranges::find(designs, form, &SecondaryDesign::form);
-    if (it == std::end(designs))
-        std::abort(); // not a secondary window: a programming error
-    return **it;
+    // The design of each secondary window of the edition's table.
+    const SecondaryDesign *design = nullptr;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((form == secondaryWindows[I] ? design = &secondary::designOf<secondaryWindows[I]>() : design), ...);
+    }(std::make_index_sequence<secondaryWindows.size()>());
+    if (!design)
+        std::abort(); // not a secondary window of this edition: a programming error
+    // The table says which windows have a close box; the design's title bar has to agree.
+    if (editionRow(form)->closeBox != (design->titleBar == TitleBar::Full))
+        qFatal("%s: the title bar and the edition's table disagree on the close box", designName(form).data());
+    return *design;
 }
 
 std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)
