@@ -6,6 +6,7 @@
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
+#include "windows/qt_text.h"
 #include "windows/secondary_layout.h"
 #include "windows/window_frame.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 using layout::pixels;
 
-QString qText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Qt::WindowFlags frameFlags(const SecondaryDesign &d)
 {
     // Plain windows all: window managers stack tool windows above the others
@@ -47,7 +43,7 @@ std::string bareAddress(const QLabel &label)
 {
     QString address = label.text();
     address.remove(QLatin1Char('"'));
-    return address.trimmed().toStdString();
+    return address.trimmed().toLatin1().toStdString();
 }
 
 class SecondaryForm : public SecondaryWindow {
@@ -84,10 +80,10 @@ public:
         layout::setTabOrder(*this, tabOrder);
 
         if (design.load)
-            findChild<QLineEdit *>(qText(design.load->control))->setText(qText(design.load->text));
+            namedChild<QLineEdit>(*this, design.load->control).setText(qText(design.load->text));
 
         for (std::string_view name : design.tabOrder) {
-            QWidget *w = findChild<QWidget *>(qText(name));
+            QWidget *w = &namedChild(*this, name);
             if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus();
                 break;
@@ -119,12 +115,14 @@ protected:
 private:
     void connectClick(const Click &click, Launcher &launcher)
     {
-        QWidget *control = findChild<QWidget *>(qText(click.control));
-        auto *label = qobject_cast<layout::ClickableLabel *>(control);
+        if (click.action == ClickAction::Ok) {
+            connect(&namedChild<QPushButton>(*this, click.control), &QPushButton::clicked, this,
+                    &SecondaryWindow::okClicked);
+            return;
+        }
+        auto *label = &namedChild<layout::ClickableLabel>(*this, click.control);
         switch (click.action) {
-        case ClickAction::Ok:
-            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this, &SecondaryWindow::okClicked);
-            break;
+        case ClickAction::Ok: break; // connected above: a button, not a label
         case ClickAction::ShowPicture:
             connect(label, &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
             break;
@@ -144,7 +142,7 @@ private:
     // Read without the quote characters round the address.
     static void nameLink(QLabel &label, const char *description)
     {
-        label.setAccessibleName(QString::fromStdString(bareAddress(label)));
+        label.setAccessibleName(qText(bareAddress(label)));
         label.setAccessibleDescription(QLatin1StringView(description));
     }
 
