@@ -55,8 +55,8 @@ namespace editions {
 using enum WindowKind;
 using W = WindowId;
 
-//                                 window          kind       quits  close  taskbar  menu
-//                                                                    box            column
+//   window             kind       quits  close  taskbar  menu
+//                                        box    entry    column
 inline constexpr EditionWindow first[] = {
     {W::Band,           Catalogue, true,  true,  false,   0},
     {W::About,          Secondary, true,  false, true,    noMenu},
