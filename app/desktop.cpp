@@ -4,7 +4,6 @@
 #include "app/desktop.h"
 
 #include "app/menu_bar.h"
-#include "catalogue/tables.h"
 #include "windows/catalogue_form.h"
 #include "windows/window_frame.h"
 
@@ -25,6 +24,16 @@ void raiseAndActivate(QWidget &w)
 }
 
 } // namespace
+
+void connectSecondary(SecondaryWindow &window, Program &program, WindowId form)
+{
+    QObject::connect(&window, &SecondaryWindow::okClicked, &window, [&program, form] { program.okButton(form); });
+    QObject::connect(&window, &SecondaryWindow::closeRequested, &window,
+                     [&program, form] { program.closeBox(form); });
+#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
+    QObject::connect(&window, &SecondaryWindow::pictureClicked, &window, [&program] { program.aboutPictureClicked(); });
+#endif
+}
 
 Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
 {
@@ -52,9 +61,16 @@ std::unique_ptr<QWidget> Desktop::loadCatalogue(WindowId form)
     return catalogue;
 }
 
+std::unique_ptr<QWidget> Desktop::loadSecondary(WindowId form)
+{
+    std::unique_ptr<SecondaryWindow> secondary = secondary_(form);
+    connectSecondary(*secondary, program_, form);
+    return secondary;
+}
+
 void Desktop::load(WindowId form)
 {
-    window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : secondary_(form, program_);
+    window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : loadSecondary(form);
 }
 
 // Each window places itself at its designed position when it is built.

@@ -3,10 +3,10 @@
 
 #include "windows/secondary_windows.h"
 
-#include "app/program.h"
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
+#include "windows/qt_text.h"
 #include "windows/secondary_layout.h"
 #include "windows/window_frame.h"
 
@@ -16,9 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornix {
@@ -26,20 +26,6 @@ namespace vornix {
 namespace {
 
 using layout::pixels;
-
-constexpr const SecondaryDesign *designs[] = {
-#if VORNIX_EDITION_2002
-    &secondary::aboutWindow, &secondary::statisticsWindow, &secondary::helpWindow,
-#else
-    &secondary::aboutWindow,  &secondary::statisticsWindow, &secondary::infoWindow, &secondary::lyricsWindow,
-    &secondary::pictureWindow, &secondary::noticeWindow,    &secondary::helpWindow,
-#endif
-};
-
-QString qText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::WindowFlags frameFlags(const SecondaryDesign &d)
 {
@@ -57,15 +43,15 @@ std::string bareAddress(const QLabel &label)
 {
     QString address = label.text();
     address.remove(QLatin1Char('"'));
-    return address.trimmed().toStdString();
+    return address.trimmed().toLatin1().toStdString();
 }
 
-class SecondaryForm : public FramedWidget {
+class SecondaryForm : public SecondaryWindow {
 public:
-    SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
-        : FramedWidget(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
-                       design.titleBar == TitleBar::Full),
-          design_(design), program_(program)
+    SecondaryForm(const SecondaryDesign &design, Launcher &launcher)
+        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)},
+                          editionRow(design.form)->inTaskbar, design.titleBar == TitleBar::Full),
+          design_(design)
     {
         // A plain widget would be a bare area to a screen reader, not a window.
         presentAs(*this, QAccessible::Dialog);
@@ -94,10 +80,10 @@ public:
         layout::setTabOrder(*this, tabOrder);
 
         if (design.load)
-            findChild<QLineEdit *>(qText(design.load->control))->setText(qText(design.load->text));
+            namedChild<QLineEdit>(*this, design.load->control).setText(qText(design.load->text));
 
         for (std::string_view name : design.tabOrder) {
-            QWidget *w = findChild<QWidget *>(qText(name));
+            QWidget *w = &namedChild(*this, name);
             if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus();
                 break;
@@ -114,32 +100,31 @@ protected:
 
     // The user's close requests come from the desktop: the close box where
     // the window has one, and where it has none whatever the desktop offers
-    // anyway (its own close button, Alt+F4, a taskbar's menu). The program
-    // closes the window as its OK button does, once this event is done with
-    // it. The program's own closing and the end of a desktop session are let
-    // through.
+    // anyway (its own close button, Alt+F4, a taskbar's menu). They go to
+    // the owner once this event is done with the window, which the owner may
+    // discard. The program's own closing and the end of a desktop session are
+    // let through.
     void closeEvent(QCloseEvent *event) override
     {
         if (!event->spontaneous())
             return;
         event->ignore();
-        QMetaObject::invokeMethod(this, [this] { program_.closeBox(design_.form); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SecondaryWindow::closeRequested, Qt::QueuedConnection);
     }
 
 private:
     void connectClick(const Click &click, Launcher &launcher)
     {
-        QWidget *control = findChild<QWidget *>(qText(click.control));
-        auto *label = qobject_cast<layout::ClickableLabel *>(control);
+        if (click.action == ClickAction::Ok) {
+            connect(&namedChild<QPushButton>(*this, click.control), &QPushButton::clicked, this,
+                    &SecondaryWindow::okClicked);
+            return;
+        }
+        auto *label = &namedChild<layout::ClickableLabel>(*this, click.control);
         switch (click.action) {
-        case ClickAction::Ok:
-            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this,
-                    [this] { program_.okButton(design_.form); });
-            break;
+        case ClickAction::Ok: break; // connected above: a button, not a label
         case ClickAction::ShowPicture:
-#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
-            connect(label, &layout::ClickableLabel::clicked, this, [this] { program_.aboutPictureClicked(); });
-#endif
+            connect(label, &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
             break;
         case ClickAction::Mail:
             connect(label, &layout::ClickableLabel::clicked, this,
@@ -157,27 +142,33 @@ private:
     // Read without the quote characters round the address.
     static void nameLink(QLabel &label, const char *description)
     {
-        label.setAccessibleName(QString::fromStdString(bareAddress(label)));
+        label.setAccessibleName(qText(bareAddress(label)));
         label.setAccessibleDescription(QLatin1StringView(description));
     }
 
     const SecondaryDesign &design_;
-    Program &program_;
 };
 
 } // namespace
 
 const SecondaryDesign &secondaryDesign(WindowId form)
 {
-    const auto it = std::ranges::find(designs, form, &SecondaryDesign::form);
-    if (it == std::end(designs))
-        std::abort(); // not a secondary window: a programming error
-    return **it;
+    // The design of each secondary window of the edition's table.
+    const SecondaryDesign *design = nullptr;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((form == secondaryWindows[I] ? design = &secondary::designOf<secondaryWindows[I]>() : design), ...);
+    }(std::make_index_sequence<secondaryWindows.size()>());
+    if (!design)
+        std::abort(); // not a secondary window of this edition: a programming error
+    // The table says which windows have a close box; the design's title bar has to agree.
+    if (editionRow(form)->closeBox != (design->titleBar == TitleBar::Full))
+        qFatal("%s: the title bar and the edition's table disagree on the close box", designName(form).data());
+    return *design;
 }
 
-std::unique_ptr<QWidget> createSecondaryWindow(WindowId form, Program &program, Launcher &launcher)
+std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)
 {
-    return std::make_unique<SecondaryForm>(secondaryDesign(form), program, launcher);
+    return std::make_unique<SecondaryForm>(secondaryDesign(form), launcher);
 }
 
 } // namespace vornix

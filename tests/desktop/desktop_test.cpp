@@ -117,14 +117,14 @@ void activateAsTheUser(QWidget &window)
 
 Desktop::SecondaryFactory StandIns::factory()
 {
-    return [this](WindowId form, Program &program) {
+    return [this](WindowId form) {
         built.push_back(form);
         // A plain window, placed and hinted on the desktop as the program's own are.
-        auto window = std::make_unique<FramedWidget>(Qt::Window, standInPosition(form), true, true);
+        auto window = std::make_unique<SecondaryWindow>(Qt::Window, standInPosition(form), true, true);
         window->setObjectName(QString::fromLatin1(designName(form)));
         auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
         ok->setObjectName(QStringLiteral("Command1"));
-        QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });
+        QObject::connect(ok, &QPushButton::clicked, window.get(), &SecondaryWindow::okClicked);
         return window;
     };
 }

@@ -53,8 +53,8 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 void activateAsTheUser(QWidget &window);
 
 // Builds each secondary window as a plain window named by its identifier,
-// at a position of its own, with an OK button that hands its click to the
-// program as the real windows do.
+// at a position of its own, with an OK button that it reports as the real
+// windows do.
 struct StandIns {
     std::vector<WindowId> built;
     Desktop::SecondaryFactory factory();
@@ -73,9 +73,7 @@ struct RecordingLauncher : Launcher {
 // The program as main() builds it, with the real secondary windows, started.
 struct ProgramRun {
     RecordingLauncher launcher;
-    Desktop desktop{[this](WindowId form, Program &program) {
-        return createSecondaryWindow(form, program, launcher);
-    }};
+    Desktop desktop{[this](WindowId form) { return createSecondaryWindow(form, launcher); }};
     QSignalSpy ended{&desktop, &Desktop::programEnded};
 
     ProgramRun() { desktop.program().start(); }

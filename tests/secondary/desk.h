@@ -10,6 +10,7 @@
 
 #include "../gui/gui_test.h"
 
+#include "app/desktop.h"
 #include "app/program.h"
 #include "windows/secondary_layout.h"
 #include "windows/secondary_windows.h"
@@ -53,8 +54,11 @@ struct RecordingHost : WindowHost {
     void load(WindowId form) override
     {
         note("load", form);
-        if (built(form))
-            windows[form] = createSecondaryWindow(form, *program, *launcher);
+        if (built(form)) {
+            std::unique_ptr<SecondaryWindow> window = createSecondaryWindow(form, *launcher);
+            connectSecondary(*window, *program, form);
+            windows[form] = std::move(window);
+        }
     }
     void showLoaded(WindowId form) override
     {
