@@ -6,7 +6,7 @@
 // Quit, the close boxes and the end of the program. Secondary windows are
 // plain stand-ins.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "app/run.h"
 #include "catalogue/tables.h"
@@ -18,21 +18,10 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 namespace {
 
 using W = WindowId;
-
-// A started program with stand-in secondary windows.
-struct Run {
-    StandIns standIns;
-    Desktop desktop{standIns.factory()};
-    QSignalSpy ended{&desktop, &Desktop::programEnded};
-
-    Run() { desktop.program().start(); }
-    const WindowSet &set() { return desktop.program().windows(); }
-};
 
 // A code of the window's catalogue that writes a song title.
 QString titledCode(WindowId form)
@@ -117,7 +106,7 @@ private slots:
 
 void TestDesktop::startShowsTheBandWindowAlone()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     QVERIFY(windowOf(W::Band));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Band));
@@ -131,7 +120,7 @@ void TestDesktop::startShowsTheBandWindowAlone()
 // (it would overwrite the author typed by hand over its result).
 void TestDesktop::artistsRoundTripKeepsTheTexts()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     QTest::keyClicks(control(*band, "txtCode"), titledCode(W::Band));
     const QStringList bandTexts = texts(*band);
@@ -161,7 +150,7 @@ void TestDesktop::artistsRoundTripKeepsTheTexts()
     QTRY_COMPARE(QApplication::activeWindow(), solo.data());
     QCOMPARE(texts(*solo), soloTexts);
     QCOMPARE(texts(*band), bandTexts);
-    QVERIFY(run.standIns.built.empty());
+    QVERIFY(run.built.empty());
     QCOMPARE(run.ended.count(), 0);
     expectWindowsMatch(run.set());
 }
@@ -189,7 +178,7 @@ void TestDesktop::ownArtistsItem()
     QFETCH(QString, item);
     QFETCH(WindowId, current);
     QFETCH(bool, activates);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
@@ -206,7 +195,7 @@ void TestDesktop::ownArtistsItem()
     QCOMPARE(windowOf(W::Band), band);
     QCOMPARE(texts(*window), before);
     QVERIFY(window->findChild<QAction *>(item)->isChecked());
-    QVERIFY(run.standIns.built.empty());
+    QVERIFY(run.built.empty());
     expectWindowsMatch(run.set());
 }
 
@@ -225,7 +214,7 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 {
     QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     QTRY_COMPARE(band->pos(), QPoint(239, 116));
     band->move(400, 300);
@@ -268,7 +257,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QFETCH(WindowId, other);
     QFETCH(QStringList, opening);
     QFETCH(QStringList, openedAgain);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "About");
     QPointer<QWidget> about = windowOf(W::About);
@@ -288,7 +277,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
     QTRY_VERIFY(!minimised->isMinimized());
-    QCOMPARE(run.standIns.built, (std::vector{W::About, other}));
+    QCOMPARE(run.built, (std::vector{W::About, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
@@ -301,7 +290,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     expectWindowsMatch(run.set());
 
     CHOOSE(*windowOf(W::Precursor), "help", "About");
-    QCOMPARE(run.standIns.built, (std::vector{W::About, other, W::About}));
+    QCOMPARE(run.built, (std::vector{W::About, other, W::About}));
     QTRY_COMPARE(windowOf(W::About)->pos(), standInPosition(W::About));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::About));
     expectWindowsMatch(run.set());
@@ -323,13 +312,13 @@ void TestDesktop::helpMenuItem()
 {
     QFETCH(WindowId, form);
     QFETCH(bool, opensHelp);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
     CHOOSE(*window, "help", "HelpMe");
     if (!opensHelp) {
-        QVERIFY(run.standIns.built.empty());
+        QVERIFY(run.built.empty());
         QTRY_COMPARE(QApplication::activeWindow(), window);
         expectWindowsMatch(run.set());
         return;
@@ -343,7 +332,7 @@ void TestDesktop::helpMenuItem()
     CHOOSE(*window, "help", "HelpMe");
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
     QCOMPARE(windowOf(W::Help), help.data());
-    QCOMPARE(run.standIns.built, std::vector{W::Help});
+    QCOMPARE(run.built, std::vector{W::Help});
     QCOMPARE(run.set().currentCatalogue(), std::optional(form));
     expectWindowsMatch(run.set());
 }
@@ -373,7 +362,7 @@ void TestDesktop::greyedItemsCannotBeChosen()
     QFETCH(WindowId, form);
     QFETCH(QString, menu);
     QFETCH(QString, item);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
@@ -387,7 +376,7 @@ void TestDesktop::greyedItemsCannotBeChosen()
     QTest::keyClick(open, Qt::Key_Escape);
     QTRY_VERIFY(!open->isVisible());
 
-    QVERIFY(run.standIns.built.empty());
+    QVERIFY(run.built.empty());
     QCOMPARE(run.set().currentCatalogue(), std::optional(form));
     QCOMPARE(windowOf(form), window);
     QCOMPARE(run.ended.count(), 0);
@@ -400,7 +389,7 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
 {
     if constexpr (edition2002)
         QSKIP("The 2002 edition has no Info window and no guard codes");
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
     QTest::keyClicks(code, guardCode());
@@ -411,7 +400,7 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
     QTRY_COMPARE(QApplication::activeWindow(), band);
     QTest::keyClicks(code, guardCode());
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
-    QCOMPARE(run.standIns.built, std::vector{W::Info});
+    QCOMPARE(run.built, std::vector{W::Info});
     QVERIFY(band->isVisible());
     expectWindowsMatch(run.set());
 }
@@ -446,7 +435,7 @@ void TestDesktop::quitUnloadsEveryWindow()
     QFETCH(WindowId, from);
     QFETCH(QString, how);
     QFETCH(int, secondaries);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     if (secondaries >= 2) {
         CHOOSE(*band, "View", "Statistics");
@@ -459,7 +448,7 @@ void TestDesktop::quitUnloadsEveryWindow()
     QWidget *window = windowOf(from);
     if (secondaries >= 4)
         CHOOSE(*window, "View", "Lyrics");
-    QCOMPARE(run.standIns.built.size(), std::size_t(secondaries));
+    QCOMPARE(run.built.size(), std::size_t(secondaries));
     const QList<QPointer<QWidget>> all = watchAll();
 
     if (how == "menu")
@@ -484,7 +473,7 @@ void TestDesktop::quitUnloadsEveryWindow()
 // Quit leaves the Help window open and the program running; its OK ends it.
 void TestDesktop::quitLeavesTheHelpWindow()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "HelpMe");
     CHOOSE(*band, "help", "About");

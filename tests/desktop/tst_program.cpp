@@ -4,7 +4,7 @@
 // The whole program as main() builds it: the real secondary windows beside
 // the catalogue windows, with launches recorded instead of made.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
 
@@ -12,7 +12,6 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 using W = WindowId;
 
@@ -82,7 +81,7 @@ void TestProgram::quitWithEverySecondaryWindowOpen()
 
     click(*windowOf(W::Help)->findChild<QPushButton *>("Command1"));
     QCOMPARE(run.ended.count(), 1);
-    QVERIFY(run.launcher.launched.empty());
+    QVERIFY(run.launcher.launches.empty());
 }
 
 VORNIX_GUI_TEST_MAIN(TestProgram)
