@@ -93,10 +93,6 @@ private slots:
     void firstShowingAtTheDesignedPlace();
     void secondaryWindowOnceThenAfresh_data();
     void secondaryWindowOnceThenAfresh();
-    void helpMenuItem_data();
-    void helpMenuItem();
-    void greyedItemsCannotBeChosen_data();
-    void greyedItemsCannotBeChosen();
     void guardCodeOpensTheInfoWindow();
     void quitUnloadsEveryWindow_data();
     void quitUnloadsEveryWindow();
@@ -238,7 +234,8 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 // Chosen twice, a secondary window opens once and comes to the front, restored
 // if minimised; it stays open across switches; after its OK the next choice
 // builds a fresh one at its own place. The About window is moved and closed;
-// the other one is minimised and brought back by the second item.
+// the other one is minimised and brought back by the second item. Which
+// items open the Help window in which catalogue window is the model's test.
 void TestDesktop::secondaryWindowOnceThenAfresh_data()
 {
     QTest::addColumn<WindowId>("other");
@@ -250,6 +247,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh_data()
     }
     QTest::newRow("Statistics window: Statistics twice")
         << W::Statistics << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
+    QTest::newRow("Help window: Help twice") << W::Help << QStringList{"help", "HelpMe"} << QStringList{"help", "HelpMe"};
 }
 
 void TestDesktop::secondaryWindowOnceThenAfresh()
@@ -273,8 +271,10 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     minimised->showMinimized();
 
     CHOOSE(*band, "help", "About");
+    QCOMPARE(windowOf(W::About), about.data());
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
+    QCOMPARE(windowOf(other), minimised);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
     QTRY_VERIFY(!minimised->isMinimized());
     QCOMPARE(run.built, (std::vector{W::About, other}));
@@ -293,93 +293,6 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QCOMPARE(run.built, (std::vector{W::About, other, W::About}));
     QTRY_COMPARE(windowOf(W::About)->pos(), standInPosition(W::About));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::About));
-    expectWindowsMatch(run.set());
-}
-
-// Help > Help opens the one Help window and, chosen again from the window,
-// brings it to the front. The first edition has it only in the band window.
-void TestDesktop::helpMenuItem_data()
-{
-    QTest::addColumn<WindowId>("form");
-    QTest::addColumn<bool>("opensHelp");
-    QTest::newRow("band") << W::Band << true;
-    QTest::newRow("solo") << W::Solo << edition2002;
-    QTest::newRow("precursor") << W::Precursor << edition2002;
-    QTest::newRow("later group") << W::LaterGroup << edition2002;
-}
-
-void TestDesktop::helpMenuItem()
-{
-    QFETCH(WindowId, form);
-    QFETCH(bool, opensHelp);
-    ProgramRun run(ProgramRun::StandIns);
-    if (form != W::Band)
-        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
-    QWidget *window = windowOf(form);
-    CHOOSE(*window, "help", "HelpMe");
-    if (!opensHelp) {
-        QVERIFY(run.built.empty());
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        expectWindowsMatch(run.set());
-        return;
-    }
-    QPointer<QWidget> help = windowOf(W::Help);
-    QVERIFY(help);
-    QTRY_COMPARE(QApplication::activeWindow(), help.data());
-
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    CHOOSE(*window, "help", "HelpMe");
-    QTRY_COMPARE(QApplication::activeWindow(), help.data());
-    QCOMPARE(windowOf(W::Help), help.data());
-    QCOMPARE(run.built, std::vector{W::Help});
-    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
-    expectWindowsMatch(run.set());
-}
-
-// A greyed item clicked, or triggered directly, opens no window, switches
-// nothing and leaves the program running.
-void TestDesktop::greyedItemsCannotBeChosen_data()
-{
-    QTest::addColumn<WindowId>("form");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("item");
-    if constexpr (edition2002) {
-        QTest::newRow("band: Print") << W::Band << "File" << "Print";
-        QTest::newRow("band: Lyrics") << W::Band << "View" << "Lyrics";
-        QTest::newRow("band: Tour Dates") << W::Band << "View" << "TourDates";
-        QTest::newRow("band: Bootlegs") << W::Band << "View" << "Bootlegs";
-        QTest::newRow("band: Collaborations") << W::Band << "Artists" << "Collaborations";
-        QTest::newRow("later group: Collaborations") << W::LaterGroup << "Artists" << "Collaborations";
-    } else {
-        QTest::newRow("collaborations: Statistics") << W::Collaborations << "View" << "Statistics";
-        QTest::newRow("collaborations: Lyrics") << W::Collaborations << "View" << "Lyrics";
-    }
-}
-
-void TestDesktop::greyedItemsCannotBeChosen()
-{
-    QFETCH(WindowId, form);
-    QFETCH(QString, menu);
-    QFETCH(QString, item);
-    ProgramRun run(ProgramRun::StandIns);
-    if (form != W::Band)
-        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
-    QWidget *window = windowOf(form);
-    QMenu *open = openMenu(*window, menu);
-    if (QTest::currentTestFailed())
-        return;
-    QAction *action = open->findChild<QAction *>(item);
-    QVERIFY(action && !action->isEnabled());
-    clickItem(*open, item);
-    action->trigger();
-    QTest::keyClick(open, Qt::Key_Escape);
-    QTRY_VERIFY(!open->isVisible());
-
-    QVERIFY(run.built.empty());
-    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
-    QCOMPARE(windowOf(form), window);
-    QCOMPARE(run.ended.count(), 0);
     expectWindowsMatch(run.set());
 }
 

@@ -19,40 +19,8 @@ class TestProgram : public QObject {
     Q_OBJECT
 
 private slots:
-    void aboutChosenTwiceOpensOneWindow();
-    void pictureRoundTrip();
     void quitWithEverySecondaryWindowOpen();
 };
-
-void TestProgram::aboutChosenTwiceOpensOneWindow()
-{
-    ProgramRun run;
-    QWidget *band = windowOf(W::Band);
-    CHOOSE(*band, "help", "About");
-    QPointer<QWidget> about = windowOf(W::About);
-    QVERIFY(about);
-    CHOOSE(*band, "help", "About");
-    QCOMPARE(windowOf(W::About), about.data());
-    expectWindowsMatch(run.set());
-}
-
-void TestProgram::pictureRoundTrip()
-{
-    ProgramRun run;
-    CHOOSE(*windowOf(W::Band), "help", "About");
-    QWidget *about = windowOf(W::About);
-    click(*about->findChild<QWidget *>("Image1"));
-    QCOMPARE(run.set().state(W::About), WindowState::Hidden);
-    QVERIFY(windowOf(W::Picture) && windowOf(W::Picture)->isVisible());
-    expectWindowsMatch(run.set());
-
-    click(*windowOf(W::Picture)->findChild<QPushButton *>("Command1"));
-    deletePending();
-    QCOMPARE(windowOf(W::About), about); // the same window, shown again as it was
-    QVERIFY(about->isVisible());
-    QVERIFY(!windowOf(W::Picture));
-    expectWindowsMatch(run.set());
-}
 
 void TestProgram::quitWithEverySecondaryWindowOpen()
 {

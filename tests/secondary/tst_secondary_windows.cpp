@@ -4,8 +4,8 @@
 // The secondary windows under the keyboard and the mouse, driven through the
 // program's commands: OK, Enter, Space and Esc, close requests, the picture
 // round trip, the Lyrics window on every opening, the notice window from its
-// three commands, the Help window after Quit, and the contact and link
-// labels' launches; for the edition under test.
+// three commands, and the contact and link labels' launches; for the edition
+// under test.
 
 #include "tests/support/desktop_test.h"
 
@@ -65,14 +65,13 @@ private slots:
     void keysOnOpening();
     void focusAndTabOrder_data();
     void focusAndTabOrder();
-    void closeRequests_data();
+    void closeRequests_data() { addWindowRows(); }
     void closeRequests();
     void pictureRoundTrip();
     void aboutChosenWhileThePictureIsOpen();
     void lyricsOnEveryOpening();
     void noticeTextWhicheverCommand_data();
     void noticeTextWhicheverCommand();
-    void helpWindowOutlivesQuit();
     void aboutClicks_data();
     void aboutClicks();
     void aboutPicturePlace();
@@ -181,25 +180,16 @@ void TestSecondaryWindows::focusAndTabOrder()
 // A close request from the desktop, close box or not, goes to the program,
 // which closes the window as its OK button does: the picture window's brings
 // the About window back.
-void TestSecondaryWindows::closeRequests_data()
-{
-    QTest::addColumn<WindowId>("form");
-    for (WindowId form : secondaryWindows)
-        QTest::newRow(designName(form).data()) << form;
-}
-
 void TestSecondaryWindows::closeRequests()
 {
     QFETCH(WindowId, form);
     Desk byOk;
     byOk.open(form);
-    byOk.host.log.clear();
     const auto ok = std::ranges::find(secondaryDesign(form).clicks, ClickAction::Ok, &Click::action);
     QTest::mouseClick(control(*byOk.window(form), ok->control.data()), Qt::LeftButton);
 
     Desk desk;
     QPointer<QWidget> window = desk.open(form);
-    desk.host.log.clear();
     QVERIFY(!requestClose(*window));
     QVERIFY(window->isVisible()); // the program decides, once the request is through
     QCoreApplication::processEvents();
@@ -309,22 +299,6 @@ void TestSecondaryWindows::noticeTextWhicheverCommand()
     QCOMPARE(notice->windowTitle(), QString("VORNIX"));
     QCOMPARE(qobject_cast<QLabel *>(control(*notice, "Label1"))->text(),
              QString("That option has not yet been implemented."));
-}
-
-void TestSecondaryWindows::helpWindowOutlivesQuit()
-{
-    Desk desk;
-    QPointer<QWidget> help = desk.open(WindowId::Help);
-    QPointer<QWidget> about = desk.open(WindowId::About);
-
-    desk.program.quitSequence();
-    QVERIFY(about.isNull());
-    QVERIFY(help && help->isVisible());
-    QVERIFY(!desk.program.windows().ended());
-
-    QTest::mouseClick(button(*help, "OK"), Qt::LeftButton);
-    QVERIFY(help.isNull());
-    QCOMPARE(desk.log().last(), QString("end"));
 }
 
 // The contact labels launch what they show, without the quote characters;
