@@ -26,6 +26,16 @@ void raiseAndActivate(QWidget &w)
 
 } // namespace
 
+void connectSecondary(SecondaryWindow &window, Program &program, WindowId form)
+{
+    QObject::connect(&window, &SecondaryWindow::okClicked, &window, [&program, form] { program.okButton(form); });
+    QObject::connect(&window, &SecondaryWindow::closeRequested, &window,
+                     [&program, form] { program.closeBox(form); });
+#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
+    QObject::connect(&window, &SecondaryWindow::pictureClicked, &window, [&program] { program.aboutPictureClicked(); });
+#endif
+}
+
 Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
 {
     // Hidden catalogue windows are still loaded: the model alone says when
@@ -52,9 +62,16 @@ std::unique_ptr<QWidget> Desktop::loadCatalogue(WindowId form)
     return catalogue;
 }
 
+std::unique_ptr<QWidget> Desktop::loadSecondary(WindowId form)
+{
+    std::unique_ptr<SecondaryWindow> secondary = secondary_(form);
+    connectSecondary(*secondary, program_, form);
+    return secondary;
+}
+
 void Desktop::load(WindowId form)
 {
-    window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : secondary_(form, program_);
+    window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : loadSecondary(form);
 }
 
 // Each window places itself at its designed position when it is built.

@@ -3,10 +3,11 @@
 
 #pragma once
 // The window set on the desktop: carries out each transition of the model on
-// real windows and wires every window's commands back into the program.
+// real windows and connects what every window reports to the program.
 
 #include "app/program.h"
 #include "app/window_set.h"
+#include "windows/secondary_windows.h"
 
 #include <QObject>
 
@@ -18,13 +19,17 @@ class QWidget;
 
 namespace vornix {
 
+// Hands what a secondary window reports (OK, close requests, the picture
+// click) to the program's commands for that window.
+void connectSecondary(SecondaryWindow &window, Program &program, WindowId form);
+
 class Desktop : public QObject, public WindowHost {
     Q_OBJECT
 
 public:
-    // Builds a secondary window loaded, at its designed position, its OK
-    // button and close box handed to the program.
-    using SecondaryFactory = std::function<std::unique_ptr<QWidget>(WindowId, Program &)>;
+    // Builds a secondary window loaded, at its designed position; the
+    // desktop connects it to the program.
+    using SecondaryFactory = std::function<std::unique_ptr<SecondaryWindow>(WindowId)>;
 
     explicit Desktop(SecondaryFactory secondary);
     ~Desktop() override;
@@ -45,6 +50,7 @@ private:
     void endProgram() override;
 
     std::unique_ptr<QWidget> loadCatalogue(WindowId form);
+    std::unique_ptr<QWidget> loadSecondary(WindowId form);
     std::unique_ptr<QWidget> &window(WindowId form) { return windows_[static_cast<int>(form) - 1]; }
 
     Program program_{*this};

@@ -18,9 +18,7 @@ int runProgram(QApplication &app)
     substituteDesignFamily();
 
     DesktopLauncher launcher;
-    Desktop desktop([&launcher](WindowId form, Program &program) {
-        return createSecondaryWindow(form, program, launcher);
-    });
+    Desktop desktop([&launcher](WindowId form) { return createSecondaryWindow(form, launcher); });
     QObject::connect(&desktop, &Desktop::programEnded, &app, [] { QCoreApplication::exit(0); });
     desktop.program().start();
     return QApplication::exec();

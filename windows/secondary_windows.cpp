@@ -3,7 +3,6 @@
 
 #include "windows/secondary_windows.h"
 
-#include "app/program.h"
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
@@ -60,12 +59,12 @@ std::string bareAddress(const QLabel &label)
     return address.trimmed().toStdString();
 }
 
-class SecondaryForm : public FramedWidget {
+class SecondaryForm : public SecondaryWindow {
 public:
-    SecondaryForm(const SecondaryDesign &design, Program &program, Launcher &launcher)
-        : FramedWidget(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
+    SecondaryForm(const SecondaryDesign &design, Launcher &launcher)
+        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
                        design.titleBar == TitleBar::Full),
-          design_(design), program_(program)
+          design_(design)
     {
         // A plain widget would be a bare area to a screen reader, not a window.
         presentAs(*this, QAccessible::Dialog);
@@ -114,16 +113,16 @@ protected:
 
     // The user's close requests come from the desktop: the close box where
     // the window has one, and where it has none whatever the desktop offers
-    // anyway (its own close button, Alt+F4, a taskbar's menu). The program
-    // closes the window as its OK button does, once this event is done with
-    // it. The program's own closing and the end of a desktop session are let
-    // through.
+    // anyway (its own close button, Alt+F4, a taskbar's menu). They go to
+    // the owner once this event is done with the window, which the owner may
+    // discard. The program's own closing and the end of a desktop session are
+    // let through.
     void closeEvent(QCloseEvent *event) override
     {
         if (!event->spontaneous())
             return;
         event->ignore();
-        QMetaObject::invokeMethod(this, [this] { program_.closeBox(design_.form); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SecondaryWindow::closeRequested, Qt::QueuedConnection);
     }
 
 private:
@@ -133,13 +132,10 @@ private:
         auto *label = qobject_cast<layout::ClickableLabel *>(control);
         switch (click.action) {
         case ClickAction::Ok:
-            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this,
-                    [this] { program_.okButton(design_.form); });
+            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this, &SecondaryWindow::okClicked);
             break;
         case ClickAction::ShowPicture:
-#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
-            connect(label, &layout::ClickableLabel::clicked, this, [this] { program_.aboutPictureClicked(); });
-#endif
+            connect(label, &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
             break;
         case ClickAction::Mail:
             connect(label, &layout::ClickableLabel::clicked, this,
@@ -162,7 +158,6 @@ private:
     }
 
     const SecondaryDesign &design_;
-    Program &program_;
 };
 
 } // namespace
@@ -175,9 +170,9 @@ const SecondaryDesign &secondaryDesign(WindowId form)
     return **it;
 }
 
-std::unique_ptr<QWidget> createSecondaryWindow(WindowId form, Program &program, Launcher &launcher)
+std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)
 {
-    return std::make_unique<SecondaryForm>(secondaryDesign(form), program, launcher);
+    return std::make_unique<SecondaryForm>(secondaryDesign(form), launcher);
 }
 
 } // namespace vornix

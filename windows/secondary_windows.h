@@ -4,19 +4,16 @@
 #pragma once
 // The secondary windows: About, Statistics, Info, Lyrics, picture, notice and
 // Help. Each is built loaded (controls created, load action run) at its
-// designed position, and hands its OK button, close box and clicks to the
-// program's commands.
+// designed position, and reports its OK button, close requests and picture
+// clicks by signals; its owner decides what they do.
 
 #include "editions/windows.h"
+#include "windows/window_frame.h"
 
 #include <memory>
 #include <string_view>
 
-class QWidget;
-
 namespace vornix {
-
-class Program;
 
 // Opens the desktop's mail client or web browser without waiting for it.
 class Launcher {
@@ -26,7 +23,24 @@ public:
     virtual void openWeb(std::string_view address) = 0;
 };
 
+// A secondary window as its owner sees it.
+class SecondaryWindow : public FramedWidget {
+    Q_OBJECT
+
+public:
+    using FramedWidget::FramedWidget;
+
+signals:
+    void okClicked();
+    // A close request from the desktop, whether the design has a close box or
+    // not; sent once the close event is over. The window stays until its
+    // owner unloads it.
+    void closeRequested();
+    // The About window's picture.
+    void pictureClicked();
+};
+
 // For the windows of secondaryWindows.
-std::unique_ptr<QWidget> createSecondaryWindow(WindowId form, Program &program, Launcher &launcher);
+std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher);
 
 } // namespace vornix

@@ -4,7 +4,6 @@
 #include "tests/support/desktop_test.h"
 
 #include "windows/secondary_layout.h"
-#include "windows/window_frame.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -87,9 +86,11 @@ bool requestClose(QWidget &window)
     return event.isAccepted();
 }
 
-std::unique_ptr<QWidget> secondaryWindow(WindowId form, Program &program, Launcher &launcher)
+std::unique_ptr<SecondaryWindow> secondaryWindow(WindowId form, Program &program, Launcher &launcher)
 {
-    return createSecondaryWindow(form, program, launcher);
+    std::unique_ptr<SecondaryWindow> window = createSecondaryWindow(form, launcher);
+    connectSecondary(*window, program, form);
+    return window;
 }
 
 void openThroughProgram(Program &program, WindowId form)
@@ -119,13 +120,13 @@ void openThroughProgram(Program &program, WindowId form)
 namespace {
 
 // A plain window, placed and hinted on the desktop as the program's own are.
-std::unique_ptr<QWidget> standIn(WindowId form, Program &program)
+std::unique_ptr<SecondaryWindow> standIn(WindowId form)
 {
-    auto window = std::make_unique<FramedWidget>(Qt::Window, standInPosition(form), true, true);
+    auto window = std::make_unique<SecondaryWindow>(Qt::Window, standInPosition(form), true, true);
     window->setObjectName(QString::fromLatin1(designName(form)));
     auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
     ok->setObjectName(QStringLiteral("Command1"));
-    QObject::connect(ok, &QPushButton::clicked, [&program, form] { program.okButton(form); });
+    QObject::connect(ok, &QPushButton::clicked, window.get(), &SecondaryWindow::okClicked);
     return window;
 }
 
@@ -183,9 +184,9 @@ QWidget *Desk::open(WindowId form)
 }
 
 ProgramRun::ProgramRun(Secondary secondary)
-    : desktop([this, secondary](WindowId form, Program &program) {
+    : desktop([this, secondary](WindowId form) {
           built.push_back(form);
-          return secondary == StandIns ? standIn(form, program) : secondaryWindow(form, program, launcher);
+          return secondary == StandIns ? standIn(form) : createSecondaryWindow(form, launcher);
       })
 {
     desktop.program().start();

@@ -70,8 +70,8 @@ struct RecordingLauncher : Launcher {
     void openWeb(std::string_view address) override { launches.push_back({"web", std::string(address)}); }
 };
 
-// A real secondary window, loaded, its commands handed to the program.
-std::unique_ptr<QWidget> secondaryWindow(WindowId form, Program &program, Launcher &launcher);
+// A real secondary window, loaded, what it reports handed to the program.
+std::unique_ptr<SecondaryWindow> secondaryWindow(WindowId form, Program &program, Launcher &launcher);
 
 // Opens the window through the program's commands, as a user does: the band
 // window's menu item that shows it (back to the band window first), the
@@ -100,7 +100,7 @@ struct Desk {
 
 // The program as main() builds it, started: the real secondary windows, or
 // plain stand-ins for them, each named by its identifier, at a position of
-// its own, with an OK button that hands its click to the program.
+// its own, with an OK button that it reports as the real windows do.
 struct ProgramRun {
     enum Secondary { RealWindows, StandIns };
 
