@@ -4,7 +4,6 @@
 #include "app/desktop.h"
 
 #include "app/menu_bar.h"
-#include "catalogue/tables.h"
 #include "windows/catalogue_form.h"
 #include "windows/window_frame.h"
 

@@ -3,6 +3,8 @@
 
 #include "app/menu_bar.h"
 
+#include "windows/qt_text.h"
+
 #include <QMenuBar>
 
 namespace vornix {
@@ -12,13 +14,7 @@ namespace {
 // Qt reads '&' as the mark of an access key; a caption shows it as written.
 QString plainCaption(std::string_view caption)
 {
-    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()))
-        .replace(QLatin1Char('&'), QLatin1StringView("&&"));
-}
-
-QString name(std::string_view control)
-{
-    return QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+    return qText(caption).replace(QLatin1Char('&'), QLatin1StringView("&&"));
 }
 
 } // namespace
@@ -28,13 +24,13 @@ QMenuBar *createMenuBar(WindowId window, std::function<void(MenuItem)> choose)
     auto *bar = new QMenuBar;
     for (const MenuDesign &design : menuBar()) {
         QMenu *menu = bar->addMenu(plainCaption(design.caption));
-        menu->setObjectName(name(design.control));
+        menu->setObjectName(qText(design.control));
         for (const MenuItemDesign &item : design.items) {
             const MenuCell cell = menuCell(window, item.item);
             if (!cell.present)
                 continue;
             QAction *action = menu->addAction(plainCaption(item.caption));
-            action->setObjectName(name(item.control));
+            action->setObjectName(qText(item.control));
             action->setEnabled(cell.enabled);
             if (isChecked(window, item.item)) {
                 action->setCheckable(true);

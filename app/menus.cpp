@@ -3,9 +3,7 @@
 
 #include "app/menus.h"
 
-#include "catalogue/tables.h"
-#include "editions/edition.h"
-
+#include <algorithm>
 #include <cstdlib>
 
 namespace vornix {
@@ -49,8 +47,7 @@ constexpr MenuCell hideShow(W hidden, W shown) { return {true, true, {Command::K
 constexpr MenuCell disabled(MenuCell cell) { return {true, false, cell.command}; }
 
 // The first edition's menus: one row an item, one column a window: band,
-// solo, precursor, collaborations, later group.
-constexpr std::array<W, 5> columns{W::Band, W::Solo, W::Precursor, W::Collaborations, W::LaterGroup};
+// solo, precursor, collaborations, later group (each window's menuColumn).
 constexpr MenuCell cells[menuItemCount][5] = {
     /* Print          */ {show(W::Notice), nothing, nothing, nothing, nothing},
     /* Quit           */ {quit, quit, quit, quit, quit},
@@ -83,17 +80,21 @@ constexpr MenuCell in2002(MenuItem item, MenuCell first)
     }
 }
 
+// The edition's table gives each catalogue window a column of these, and no other window one.
+static_assert(std::ranges::all_of(editionTable, [](const EditionWindow &w) {
+    return (w.kind == WindowKind::Catalogue) == (w.menuColumn >= 0 && w.menuColumn < int(std::size(cells[0])));
+}));
+
 // Each window's own item in the Artists menu.
 constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem::Kesto,
                                       MenuItem::Collaborations, MenuItem::TheDolvane};
 
 int column(W window)
 {
-    for (int i = 0; i < int(columns.size()); ++i) {
-        if (columns[i] == window && isCatalogueWindow(window))
-            return i;
-    }
-    std::abort(); // only the edition's catalogue windows have menus
+    const EditionWindow *row = editionRow(window);
+    if (!row || row->menuColumn == noMenu)
+        std::abort(); // only the edition's catalogue windows have menus
+    return row->menuColumn;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "app/program.h"
 
-#include "catalogue/tables.h"
 
 namespace vornix {
 
@@ -25,14 +24,10 @@ void Program::choose(WindowId window, MenuItem item)
     }
 }
 
-// Every window of the edition in identifier order, but the Help window,
-// which outlives the sequence.
 void Program::quitSequence()
 {
-    for (WindowId form : editionWindows) {
-        if (form != WindowId::Help)
-            windows_.unload(form);
-    }
+    for (WindowId form : quitOrder)
+        windows_.unload(form);
 }
 
 // A catalogue window's close box runs the quit sequence: closing the current

@@ -3,7 +3,6 @@
 
 #include "app/window_set.h"
 
-#include "catalogue/tables.h"
 
 namespace vornix {
 

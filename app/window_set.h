@@ -6,24 +6,12 @@
 // operations that change it. The desktop layer carries out what this model
 // decides; the model alone says when the program ends.
 
-#include "editions/edition.h"
 #include "editions/windows.h"
 
 #include <array>
 #include <optional>
 
 namespace vornix {
-
-// The edition's windows, in identifier order. The 2002 edition lacks the
-// Info, collaborations, Lyrics, picture and notice windows; their
-// identifiers name nothing there.
-#if VORNIX_EDITION_2002
-inline constexpr std::array<WindowId, 7> editionWindows{WindowId::Band, WindowId::About, WindowId::Statistics,
-                                                    WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup,
-                                                    WindowId::Help};
-#else
-inline constexpr std::array<WindowId, 12> editionWindows = allWindows;
-#endif
 
 enum class WindowState { NotLoaded, Shown, Hidden };
 

@@ -20,7 +20,7 @@
 // The 2002 edition keeps every entry and code, gives most songs of sections
 // 1 to 8 their playing times, mends a few titles and adds one recording at
 // the end. An entry it corrects holds both texts in its line:
-// corrected2002(first edition's, 2002 edition's); each program keeps only
+// ofEdition<Write>(first edition's, 2002 edition's); each program keeps only
 // its own.
 
 #include "catalogue/catalogues.h"
@@ -61,30 +61,30 @@ constexpr Entry tavro[] = {
     {{"WAWW", "waww"}, "Wire and Whistle Waltz", "Tavro", "2.48", "Vennick"},
     {{"BS", "bs"}, "Borderline Saints (22nd Aug '79)", "Tavro", "4.11", "Kerrow"},
     {{"UTOP", "utop"}, "Under the Old Pier", "Tavro", "3.37", "Kerrow/Vennick"},
-    {{"R", "r"}, "Rust / Reckoner", "Tavro / Harrowgate Fair", corrected2002("3.41 / ?", "3.47 / ?"), "Kerrow/Vennick / Kerrow"},
+    {{"R", "r"}, "Rust / Reckoner", "Tavro / Harrowgate Fair", ofEdition<Write>("3.41 / ?", "3.47 / ?"), "Kerrow/Vennick / Kerrow"},
     {{"WTHMD", "wthmd"}, "When the Hollow Men Dance", "Tavro", "5.02", "Kerrow/Hathlow"},
     {{"LNFTTI", "lnftti"}, "Last Night Ferry to the Island", "Tavro", "4.26", "Vennick/Drayle"},
     {{"TAGGW", "taggw"}, "Through a Green Glass Window", "Tavro", "3.14", "Kerrow"},
     {{"KTWG", "ktwg"}, "Kiss the Weathercock Goodnight (2nd Nov '79)", "", "", "Kerrow/Vennick"},
-    {{"SIW", "siw"}, "Sister Ivy's Wedding (9th Feb '79)", "Tavro / Tavro II", corrected2002("", "a)3.12 / b)3.20"), "Kerrow/Vennick"},
+    {{"SIW", "siw"}, "Sister Ivy's Wedding (9th Feb '79)", "Tavro / Tavro II", ofEdition<Write>("", "a)3.12 / b)3.20"), "Kerrow/Vennick"},
 };
 
 // 2. Tavro II (1980)
 constexpr Entry tavroII[] = {
     // In small letters the numeral is a digit: "tii" is no code.
     {{"TII", "t2"}, "", "Tavro II - 1980", alone, alone},
-    {{"CTL", "ctl"}, "Carry the Lamp (21st Mar '80)", "Tavro II", corrected2002("", "3.44"), "Kerrow/Vennick"},
-    {{"F", "f"}, "Firebrand / Fathom", "Tavro II / Black Lantern Parade", corrected2002("", "4.05 / "), "Kerrow/Vennick / Drayle"},
+    {{"CTL", "ctl"}, "Carry the Lamp (21st Mar '80)", "Tavro II", ofEdition<Write>("", "3.44"), "Kerrow/Vennick"},
+    {{"F", "f"}, "Firebrand / Fathom", "Tavro II / Black Lantern Parade", ofEdition<Write>("", "4.05 / "), "Kerrow/Vennick / Drayle"},
     // One song under two codes, with and without the article's initial.
-    {{"TLD", "tld"}, "The Long Descent", "Tavro II", corrected2002("", "5.31"), "Kerrow"},
-    {{"LD", "ld"}, "The Long Descent", "Tavro II", corrected2002("", "5.31"), "Kerrow"},
-    {{"KAR", "kar"}, "Keel and Rudder (30th May '80)", "Tavro II", corrected2002("", "3.02"), "Kerrow/Vennick"},
-    {{"BH", "bh"}, "Breakwater Heart", "Tavro II", corrected2002("", "4.16"), "Vennick"},
-    {{"HMOT", "hmot"}, "Heart Made of Tin (14th Jul '80)", "Tavro II", corrected2002("", "3.27"), "Kerrow/Drayle"},
-    {{"WOTW", "wotw"}, "Winter on the Wolds (8th Oct '80)", "Tavro II", corrected2002("", "4.48"), "Kerrow/Vennick"},
-    {{"DITCL", "ditcl"}, "Dancing in the Copper Light", "Tavro II", corrected2002("", "3.55"), "Hathlow"},
-    {{"DTOQR", "dtoqr"}, "Down the Old Quarry Road", "Tavro II", corrected2002("", "2.59"), "Kerrow/Vennick"},
-    {{"WTPW", "wtpw"}, "Where the Preacher Walks (13th Dec '80)", "Tavro II", corrected2002("", "4.21"), "Kerrow"},
+    {{"TLD", "tld"}, "The Long Descent", "Tavro II", ofEdition<Write>("", "5.31"), "Kerrow"},
+    {{"LD", "ld"}, "The Long Descent", "Tavro II", ofEdition<Write>("", "5.31"), "Kerrow"},
+    {{"KAR", "kar"}, "Keel and Rudder (30th May '80)", "Tavro II", ofEdition<Write>("", "3.02"), "Kerrow/Vennick"},
+    {{"BH", "bh"}, "Breakwater Heart", "Tavro II", ofEdition<Write>("", "4.16"), "Vennick"},
+    {{"HMOT", "hmot"}, "Heart Made of Tin (14th Jul '80)", "Tavro II", ofEdition<Write>("", "3.27"), "Kerrow/Drayle"},
+    {{"WOTW", "wotw"}, "Winter on the Wolds (8th Oct '80)", "Tavro II", ofEdition<Write>("", "4.48"), "Kerrow/Vennick"},
+    {{"DITCL", "ditcl"}, "Dancing in the Copper Light", "Tavro II", ofEdition<Write>("", "3.55"), "Hathlow"},
+    {{"DTOQR", "dtoqr"}, "Down the Old Quarry Road", "Tavro II", ofEdition<Write>("", "2.59"), "Kerrow/Vennick"},
+    {{"WTPW", "wtpw"}, "Where the Preacher Walks (13th Dec '80)", "Tavro II", ofEdition<Write>("", "4.21"), "Kerrow"},
 };
 
 // 3. Paper Cathedrals (1981)
@@ -93,7 +93,7 @@ constexpr Entry paperCathedrals[] = {
     // Mid Car is Midnight Carousel of The Glass Harbour, the solo window's guest song.
     {{"MC", "mc"}, "Mercy Coast (12th Jun '81) / Mid Car", "Paper Cathedrals / The Glass Harbour", "", "Kerrow/Vennick / Kerrow"},
     {{"SA", "sa"}, "Sleepwalker's Almanac (30th Aug '81)", "Paper Cathedrals", "3.58", "Kerrow"},
-    {{"D", "d"}, "Driftwood / Dovetail", "Paper Cathedrals / Northern Tongues", corrected2002("", "3.09"), "Vennick / Kerrow/Drayle"},
+    {{"D", "d"}, "Driftwood / Dovetail", "Paper Cathedrals / Northern Tongues", ofEdition<Write>("", "3.09"), "Vennick / Kerrow/Drayle"},
     {{"ROTBT", "rotbt"}, "Rain on the Bell Tower", "Paper Cathedrals", "3.21", "Kerrow/Vennick"},
     {{"YHLR", "yhlr"}, "Your Hands Like Rivers", "Paper Cathedrals", "4.02", "Kerrow"},
     {{"SAS", "sas"}, "Saint Agnes Street", "Paper Cathedrals", "2.57", "Vennick/Hathlow"},
@@ -110,48 +110,48 @@ constexpr Entry paperCathedrals[] = {
 constexpr Entry theGlassHarbour[] = {
     {{"TGH", "tgh"}, "", "The Glass Harbour - 1983", alone, alone},
     // Fans type the year too, with or without its apostrophe.
-    {{"ET", "et", "'82", "82"}, "Eighty-Two", "The Glass Harbour", corrected2002("", "3.38"), "Kerrow/Vennick"},
-    {{"LK", "lk"}, "Lighthouse Keeper (7th Feb '83)", "The Glass Harbour", corrected2002("", "4.12"), "Kerrow"},
-    {{"BI", "bi"}, "Breaking Ice", "The Glass Harbour", corrected2002(alone, "3.51"), "Vennick/Hathlow"},
-    {{"AHFS", "ahfs"}, corrected2002("A Hymn for Sailers", "A Hymn for Sailors"), "The Glass Harbour", corrected2002("", "2.47"), "Kerrow"},
-    {{"UW", "uw"}, "Undertow Waltz", "The Glass Harbour", corrected2002(alone, "4.03"), "Vennick"},
-    {{"QLS", "qls"}, "Quiet Like Snow (16th Sep '83)", "The Glass Harbour", corrected2002("", "3.26"), "Kerrow/Vennick"},
-    {{"S", "s"}, "Seaglass (11th May '83)", "The Glass Harbour", corrected2002("", "3.57"), "Kerrow/Vennick"},
-    {{"TMWTSIG", "tmwtsig"}, "Tell Me Why the Sea Is Grey", "The Glass Harbour", corrected2002(alone, "5.14"), "Kerrow"},
-    {{"HLGD (FS)", "hlgd (fs)"}, "Harbour Lights Go Down (Ferryman's Song)", "The Glass Harbour", corrected2002("", "4.39"), "Kerrow/Vennick"},
-    {{"EBCI", "ebci"}, "Evening Boats Come In", "The Glass Harbour", corrected2002(alone, "3.08"), "Hathlow"},
-    {{"CBL", "cbl"}, "Come Back Lighter", "The Glass Harbour", corrected2002("", "3.45"), "Kerrow/Drayle"},
+    {{"ET", "et", "'82", "82"}, "Eighty-Two", "The Glass Harbour", ofEdition<Write>("", "3.38"), "Kerrow/Vennick"},
+    {{"LK", "lk"}, "Lighthouse Keeper (7th Feb '83)", "The Glass Harbour", ofEdition<Write>("", "4.12"), "Kerrow"},
+    {{"BI", "bi"}, "Breaking Ice", "The Glass Harbour", ofEdition<Write>(alone, "3.51"), "Vennick/Hathlow"},
+    {{"AHFS", "ahfs"}, ofEdition<Write>("A Hymn for Sailers", "A Hymn for Sailors"), "The Glass Harbour", ofEdition<Write>("", "2.47"), "Kerrow"},
+    {{"UW", "uw"}, "Undertow Waltz", "The Glass Harbour", ofEdition<Write>(alone, "4.03"), "Vennick"},
+    {{"QLS", "qls"}, "Quiet Like Snow (16th Sep '83)", "The Glass Harbour", ofEdition<Write>("", "3.26"), "Kerrow/Vennick"},
+    {{"S", "s"}, "Seaglass (11th May '83)", "The Glass Harbour", ofEdition<Write>("", "3.57"), "Kerrow/Vennick"},
+    {{"TMWTSIG", "tmwtsig"}, "Tell Me Why the Sea Is Grey", "The Glass Harbour", ofEdition<Write>(alone, "5.14"), "Kerrow"},
+    {{"HLGD (FS)", "hlgd (fs)"}, "Harbour Lights Go Down (Ferryman's Song)", "The Glass Harbour", ofEdition<Write>("", "4.39"), "Kerrow/Vennick"},
+    {{"EBCI", "ebci"}, "Evening Boats Come In", "The Glass Harbour", ofEdition<Write>(alone, "3.08"), "Hathlow"},
+    {{"CBL", "cbl"}, "Come Back Lighter", "The Glass Harbour", ofEdition<Write>("", "3.45"), "Kerrow/Drayle"},
 };
 
 // 5. Northern Tongues (1984)
 constexpr Entry northernTongues[] = {
     {{"NT", "nt"}, "", "Northern Tongues - 1984", alone, alone},
-    {{"IITB", "iitb"}, corrected2002("Iron in the Blood (19th Mar '84", "Iron in the Blood (19th Mar '84)"), "Northern Tongues", corrected2002("", "4.22"), "Kerrow/Vennick"},
-    {{"HOS", "hos"}, "Hearts of Slate", "Northern Tongues", corrected2002("", "3.19"), "Kerrow"},
-    {{"GLOTM", "glotm"}, "Ghost Light on the Moor (2nd Jul '84)", "Northern Tongues", corrected2002("", "5.06"), "Vennick"},
-    {{"CONAA", "conaa"}, "Captain of Nothing at All", "Northern Tongues", corrected2002("", "3.33"), "Kerrow/Hathlow"},
-    {{"MP", "mp"}, corrected2002("Moorland psalm", "Moorland Psalm"), "Northern Tongues", corrected2002("", "2.54"), "Kerrow"},
+    {{"IITB", "iitb"}, ofEdition<Write>("Iron in the Blood (19th Mar '84", "Iron in the Blood (19th Mar '84)"), "Northern Tongues", ofEdition<Write>("", "4.22"), "Kerrow/Vennick"},
+    {{"HOS", "hos"}, "Hearts of Slate", "Northern Tongues", ofEdition<Write>("", "3.19"), "Kerrow"},
+    {{"GLOTM", "glotm"}, "Ghost Light on the Moor (2nd Jul '84)", "Northern Tongues", ofEdition<Write>("", "5.06"), "Vennick"},
+    {{"CONAA", "conaa"}, "Captain of Nothing at All", "Northern Tongues", ofEdition<Write>("", "3.33"), "Kerrow/Hathlow"},
+    {{"MP", "mp"}, ofEdition<Write>("Moorland psalm", "Moorland Psalm"), "Northern Tongues", ofEdition<Write>("", "2.54"), "Kerrow"},
     // Typed letter by letter this code stops at the guard list's "SC"; only a paste reaches it.
-    {{"SCS", "scs"}, "Slate Cutter's Song", "Northern Tongues", corrected2002("", "3.41"), "Kerrow/Vennick"},
-    {{"C", "c"}, "Candlemas (14th Dec '84)", "Northern Tongues", corrected2002("", "3.12"), "Kerrow/Vennick"},
-    {{"G", "g"}, "Gallowglass / Glasshouse / Goldcrest", "Northern Tongues / Tidewater / Kingfisher Road", corrected2002("", "5.12 / ? / ?"), "AV / TH / JK"},
-    {{"IICWBATM", "iicwbatm"}, "If I Could Walk Back Across the Moor", "Northern Tongues", corrected2002("", "6.02"), "Kerrow"},
-    {{"STTMC", "sttmc"}, "Stay Till the Morning Comes (10th Nov '84)", "Northern Tongues", corrected2002("", "4.15"), "Kerrow"},
+    {{"SCS", "scs"}, "Slate Cutter's Song", "Northern Tongues", ofEdition<Write>("", "3.41"), "Kerrow/Vennick"},
+    {{"C", "c"}, "Candlemas (14th Dec '84)", "Northern Tongues", ofEdition<Write>("", "3.12"), "Kerrow/Vennick"},
+    {{"G", "g"}, "Gallowglass / Glasshouse / Goldcrest", "Northern Tongues / Tidewater / Kingfisher Road", ofEdition<Write>("", "5.12 / ? / ?"), "AV / TH / JK"},
+    {{"IICWBATM", "iicwbatm"}, "If I Could Walk Back Across the Moor", "Northern Tongues", ofEdition<Write>("", "6.02"), "Kerrow"},
+    {{"STTMC", "sttmc"}, "Stay Till the Morning Comes (10th Nov '84)", "Northern Tongues", ofEdition<Write>("", "4.15"), "Kerrow"},
 };
 
 // 6. Foundry Hymns (1986)
 constexpr Entry foundryHymns[] = {
     {{"FH", "fh"}, "", "Foundry Hymns - 1986", alone, alone},
-    {{"KB", "kb"}, corrected2002("Kettle Black (3rd Mar '86)", "Kettle Black (3rd Mar '86 - from Foundry Hymns)"), "Foundry Hymns", corrected2002("", "3.36"), "Kerrow/Vennick"},
-    {{"ATFOH", "atfoh"}, "All the Fires of Home", "Foundry Hymns", corrected2002("", "4.27"), "Kerrow"},
-    {{"MH", "mh"}, "Machine Heart (9th Jun '86)", "Foundry Hymns", corrected2002("", "3.53"), "Vennick/Drayle"},
-    {{"SFOCT", "sfoct"}, "Sparks Fly Over Caddon Town", "Foundry Hymns", corrected2002("", "4.08"), "Kerrow/Vennick"},
-    {{"WMC", "wmc"}, "Working Men's Choir (8th Sep '86)", "Foundry Hymns", corrected2002("", "5.19"), "Kerrow"},
-    {{"MHGH", "mhgh"}, "Mill Hands Going Home", "Foundry Hymns", corrected2002("", "3.24"), "Drayle"},
-    {{"YFBC", "yfbc"}, "Yesterday's Furnace Burns Cold", "Foundry Hymns", corrected2002("", "4.41"), "Kerrow/Vennick"},
-    {{"PMG", "pmg"}, "Poor Man's Gold (14th Oct '86)", "Foundry Hymns", corrected2002("", "3.58"), "Kerrow/Vennick"},
-    {{"WHOTLS", "whotls"}, "Walking Home on the Last Shift", "Foundry Hymns", corrected2002("", "6.14"), "Kerrow"},
-    {{"DOTM (SB)", "dotm (sb)"}, "Daughters of the Mill (Strike Ballad)", "Foundry Hymns", corrected2002("", "5.47"), "Kerrow/Hathlow"},
+    {{"KB", "kb"}, ofEdition<Write>("Kettle Black (3rd Mar '86)", "Kettle Black (3rd Mar '86 - from Foundry Hymns)"), "Foundry Hymns", ofEdition<Write>("", "3.36"), "Kerrow/Vennick"},
+    {{"ATFOH", "atfoh"}, "All the Fires of Home", "Foundry Hymns", ofEdition<Write>("", "4.27"), "Kerrow"},
+    {{"MH", "mh"}, "Machine Heart (9th Jun '86)", "Foundry Hymns", ofEdition<Write>("", "3.53"), "Vennick/Drayle"},
+    {{"SFOCT", "sfoct"}, "Sparks Fly Over Caddon Town", "Foundry Hymns", ofEdition<Write>("", "4.08"), "Kerrow/Vennick"},
+    {{"WMC", "wmc"}, "Working Men's Choir (8th Sep '86)", "Foundry Hymns", ofEdition<Write>("", "5.19"), "Kerrow"},
+    {{"MHGH", "mhgh"}, "Mill Hands Going Home", "Foundry Hymns", ofEdition<Write>("", "3.24"), "Drayle"},
+    {{"YFBC", "yfbc"}, "Yesterday's Furnace Burns Cold", "Foundry Hymns", ofEdition<Write>("", "4.41"), "Kerrow/Vennick"},
+    {{"PMG", "pmg"}, "Poor Man's Gold (14th Oct '86)", "Foundry Hymns", ofEdition<Write>("", "3.58"), "Kerrow/Vennick"},
+    {{"WHOTLS", "whotls"}, "Walking Home on the Last Shift", "Foundry Hymns", ofEdition<Write>("", "6.14"), "Kerrow"},
+    {{"DOTM (SB)", "dotm (sb)"}, "Daughters of the Mill (Strike Ballad)", "Foundry Hymns", ofEdition<Write>("", "5.47"), "Kerrow/Hathlow"},
 };
 
 // 7. Tidewater (1987), music for a television serial; no entry gives its year.
@@ -171,16 +171,16 @@ constexpr Entry tidewater[] = {
 // 8. Black Lantern Parade (1988)
 constexpr Entry blackLanternParade[] = {
     {{"BLP", "blp"}, "", "Black Lantern Parade - 1988", alone, alone},
-    {{"POF", "pof"}, "Parade of Fools (12th Feb '88)", "Black Lantern Parade", corrected2002("", "3.29"), "JK/AV"},
-    {{"MFTC", "mftc"}, "Money for the Carnival", "Black Lantern Parade", corrected2002("", "4.02"), "JK"},
-    {{"SW", "sw"}, "Stilt Walker / Silver Wheel", "Black Lantern Parade / Kingfisher Road", corrected2002("", "4.33"), "JK/AV / AV"},
-    {{"TRL", "trl"}, "The Ringmaster's Lament", "Black Lantern Parade", corrected2002("", "5.11"), "JK/AV"},
-    {{"ANFT", "anft"}, "A Night for Tumblers", "Black Lantern Parade", corrected2002("", "3.47"), "JK/TH"},
-    {{"BFB", "bfb"}, "Bright Fires Burning", "Black Lantern Parade", corrected2002("", "3.16"), "AV/MD"},
-    {{"BABOTG", "babotg"}, "Brass and Bonfire on the Green (29th Oct '88)", "Black Lantern Parade", corrected2002("", "4.54"), "JK/AV"},
-    {{"TLP", "tlp"}, "The Lantern Procession", "Black Lantern Parade", corrected2002(alone, "2.38"), alone},
-    {{"CCATF", "ccatf"}, "Cold Comfort at the Fair", "Black Lantern Parade", corrected2002("", "3.42"), "JK"},
-    {{"KTD (TWOD)", "ktd (twod)"}, "Knife Thrower's Daughter (The Wheel of Death)", "Black Lantern Parade", corrected2002("", "5.25"), "JK/AV"},
+    {{"POF", "pof"}, "Parade of Fools (12th Feb '88)", "Black Lantern Parade", ofEdition<Write>("", "3.29"), "JK/AV"},
+    {{"MFTC", "mftc"}, "Money for the Carnival", "Black Lantern Parade", ofEdition<Write>("", "4.02"), "JK"},
+    {{"SW", "sw"}, "Stilt Walker / Silver Wheel", "Black Lantern Parade / Kingfisher Road", ofEdition<Write>("", "4.33"), "JK/AV / AV"},
+    {{"TRL", "trl"}, "The Ringmaster's Lament", "Black Lantern Parade", ofEdition<Write>("", "5.11"), "JK/AV"},
+    {{"ANFT", "anft"}, "A Night for Tumblers", "Black Lantern Parade", ofEdition<Write>("", "3.47"), "JK/TH"},
+    {{"BFB", "bfb"}, "Bright Fires Burning", "Black Lantern Parade", ofEdition<Write>("", "3.16"), "AV/MD"},
+    {{"BABOTG", "babotg"}, "Brass and Bonfire on the Green (29th Oct '88)", "Black Lantern Parade", ofEdition<Write>("", "4.54"), "JK/AV"},
+    {{"TLP", "tlp"}, "The Lantern Procession", "Black Lantern Parade", ofEdition<Write>(alone, "2.38"), alone},
+    {{"CCATF", "ccatf"}, "Cold Comfort at the Fair", "Black Lantern Parade", ofEdition<Write>("", "3.42"), "JK"},
+    {{"KTD (TWOD)", "ktd (twod)"}, "Knife Thrower's Daughter (The Wheel of Death)", "Black Lantern Parade", ofEdition<Write>("", "5.25"), "JK/AV"},
 };
 
 // 9. Meridian Suite (1990), a double album, one voyage from the overture to the coda.
@@ -197,7 +197,7 @@ constexpr Entry meridianSuite[] = {
     {{"DTWR", "dtwr"}, "Down the Whale Road", "Meridian Suite", "4.47", "AV/MD"},
     {{"SON", "son"}, "Stars Over Nowhere", "Meridian Suite", "3.36", "JK"},
     {{"SFTMWS (AS)", "sftmws (as)"}, "Song for the Men Who Stayed (At Sea)", "Meridian Suite", "5.58", "JK"},
-    {{"DR", "dr"}, corrected2002("Dead Reckoning / Dark Roads / Dust Rising", "Dead Reckoning / Dark Roads (17th Nov '86) / Dust Rising"), "Meridian Suite / Foundry Hymns / Tidewater", corrected2002("5.40", "5.40 / 3.55 / ?"), "JK/AV / JK / AV"},
+    {{"DR", "dr"}, ofEdition<Write>("Dead Reckoning / Dark Roads / Dust Rising", "Dead Reckoning / Dark Roads (17th Nov '86) / Dust Rising"), "Meridian Suite / Foundry Hymns / Tidewater", ofEdition<Write>("5.40", "5.40 / 3.55 / ?"), "JK/AV / JK / AV"},
     {{"COLL (PO)", "coll (po)"}, "Cape of Lost Letters (Part One)", "Meridian Suite", "4.05", "JK/AV"},
     {{"COLL (PT)", "coll (pt)"}, "Cape of Lost Letters (Part Two)", "Meridian Suite", "3.50", "JK/AV"},
     {{"TMW", "tmw"}, "The Mutiny Waltz", "Meridian Suite", "4.31", "Tavro"},

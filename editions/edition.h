@@ -5,7 +5,7 @@
 // Which edition this build is. The build sets VORNIX_EDITION_2002 for every
 // file of an edition's libraries, programs and tests.
 
-#include "lookup/catalogue_model.h"
+#include <type_traits>
 
 #ifndef VORNIX_EDITION_2002
 #error "VORNIX_EDITION_2002 is set by the build for each edition"
@@ -15,11 +15,12 @@ namespace vornix {
 
 inline constexpr bool edition2002 = VORNIX_EDITION_2002;
 
-// A write as the first edition has it, or as the 2002 edition corrected it.
-// Only the edition's own text reaches its program.
-constexpr Write corrected2002(Write first, Write corrected)
+// A value as the first edition has it, or as the 2002 edition changed it.
+// Both are constants, so only the edition's own reaches its program.
+template <class T>
+constexpr T ofEdition(T first, std::type_identity_t<T> in2002)
 {
-    return edition2002 ? corrected : first;
+    return edition2002 ? in2002 : first;
 }
 
 } // namespace vornix

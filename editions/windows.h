@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's twelve windows, in the order of their designs' names.
+// The program's twelve windows, and which of them each edition has: one
+// table per edition, read by the catalogues, the window set, the menus, the
+// quit sequence and the windows themselves.
+
+#include "editions/edition.h"
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace vornix {
@@ -27,5 +33,104 @@ constexpr std::string_view designName(WindowId id)
                                                      "Form9", "Form10", "Form11", "Form12"};
     return names[static_cast<int>(id) - 1];
 }
+
+enum class WindowKind {
+    Catalogue, // the five boxes and a menu bar, looking codes up
+    Secondary, // opened from a catalogue window, closed by its OK button
+};
+
+inline constexpr int noMenu = -1;
+
+// One window of an edition. The design name is the identifier's (designName).
+struct EditionWindow {
+    WindowId id;
+    WindowKind kind;
+    bool quits;     // the quit sequence unloads it; it goes down the table in order
+    bool closeBox;  // the title bar has the close box (a secondary window's also minimise and maximise)
+    bool inTaskbar;
+    int menuColumn; // catalogue windows: their column of the menu table; noMenu for the others
+};
+
+namespace editions {
+using enum WindowKind;
+using W = WindowId;
+
+//   window             kind       quits  close  taskbar  menu
+//                                        box    entry    column
+inline constexpr EditionWindow first[] = {
+    {W::Band,           Catalogue, true,  true,  false,   0},
+    {W::About,          Secondary, true,  false, true,    noMenu},
+    {W::Statistics,     Secondary, true,  false, false,   noMenu},
+    {W::Info,           Secondary, true,  false, false,   noMenu},
+    {W::Solo,           Catalogue, true,  true,  false,   1},
+    {W::Precursor,      Catalogue, true,  true,  false,   2},
+    {W::Collaborations, Catalogue, true,  true,  false,   3},
+    {W::Lyrics,         Secondary, true,  false, true,    noMenu},
+    {W::LaterGroup,     Catalogue, true,  true,  false,   4},
+    {W::Picture,        Secondary, true,  false, true,    noMenu},
+    {W::Notice,         Secondary, true,  true,  true,    noMenu},
+    {W::Help,           Secondary, false, true,  true,    noMenu},
+};
+
+// The 2002 edition dropped the Info, collaborations, Lyrics, picture and
+// notice windows.
+inline constexpr EditionWindow of2002[] = {
+    {W::Band,           Catalogue, true,  true,  false,   0},
+    {W::About,          Secondary, true,  false, true,    noMenu},
+    {W::Statistics,     Secondary, true,  false, false,   noMenu},
+    {W::Solo,           Catalogue, true,  true,  false,   1},
+    {W::Precursor,      Catalogue, true,  true,  false,   2},
+    {W::LaterGroup,     Catalogue, true,  true,  false,   4},
+    {W::Help,           Secondary, false, true,  true,    noMenu},
+};
+} // namespace editions
+
+// This edition's windows, in identifier order.
+inline constexpr std::span<const EditionWindow> editionTable = ofEdition<std::span<const EditionWindow>>(
+    editions::first, editions::of2002);
+
+// The row of a window of this edition; nullptr for the others.
+constexpr const EditionWindow *editionRow(WindowId id)
+{
+    for (const EditionWindow &w : editionTable) {
+        if (w.id == id)
+            return &w;
+    }
+    return nullptr;
+}
+
+constexpr bool inEdition(WindowId id) { return editionRow(id) != nullptr; }
+
+constexpr bool isCatalogueWindow(WindowId id) { return inEdition(id) && editionRow(id)->kind == WindowKind::Catalogue; }
+
+namespace editions {
+template <bool (*keep)(const EditionWindow &)>
+constexpr auto windowsWhere()
+{
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const EditionWindow &w : editionTable)
+            n += keep(w);
+        return n;
+    }();
+    std::array<WindowId, count> ids{};
+    std::size_t i = 0;
+    for (const EditionWindow &w : editionTable) {
+        if (keep(w))
+            ids[i++] = w.id;
+    }
+    return ids;
+}
+constexpr bool any(const EditionWindow &) { return true; }
+constexpr bool catalogue(const EditionWindow &w) { return w.kind == Catalogue; }
+constexpr bool secondary(const EditionWindow &w) { return w.kind == Secondary; }
+constexpr bool quits(const EditionWindow &w) { return w.quits; }
+} // namespace editions
+
+// Views of the table, each in identifier order.
+inline constexpr auto editionWindows = editions::windowsWhere<editions::any>();
+inline constexpr auto catalogueWindows = editions::windowsWhere<editions::catalogue>();
+inline constexpr auto secondaryWindows = editions::windowsWhere<editions::secondary>();
+inline constexpr auto quitOrder = editions::windowsWhere<editions::quits>();
 
 } // namespace vornix

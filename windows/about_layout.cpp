@@ -65,10 +65,15 @@ const SecondaryDesign aboutWindow{
     .clientHeight = 2130,
     .sizable = false,
     .titleBar = TitleBar::Bare,
-    .inTaskbar = true,
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::About>()
+{
+    return aboutWindow;
+}
 
 } // namespace vornix::secondary

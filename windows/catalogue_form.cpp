@@ -4,6 +4,7 @@
 #include "windows/catalogue_form.h"
 
 #include "catalogue/tables.h"
+#include "windows/qt_text.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vornix {
@@ -25,18 +27,16 @@ namespace {
 // out of the taskbar instead.
 constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+static_assert(std::ranges::all_of(catalogueWindows, [](WindowId w) { return editionRow(w)->closeBox; }),
+              "every catalogue window has the close box");
 
-// Catalogue texts are printable ASCII.
-QString qText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
 CatalogueForm::CatalogueForm(WindowId form, QWidget *parent)
     : QMainWindow(parent, frameFlags), design_(catalogueDesign(form)), table_(lookupTable(form)),
-      frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)), false, false)
+      frame_(QPoint(layout::pixels(design_.position.x), layout::pixels(design_.position.y)),
+             editionRow(form)->inTaskbar, false)
 {
     setObjectName(qText(designName(form)));
     setWindowTitle(qText(design_.caption));
@@ -52,17 +52,17 @@ CatalogueForm::CatalogueForm(WindowId form, QWidget *parent)
     layout::buildControls(*surface, catalogueControls(design_));
     layout::setTabOrder(*surface, catalogueTabOrder());
 
-    auto box = [surface](const char *name) { return surface->findChild<QLineEdit *>(QLatin1StringView(name)); };
+    auto box = [surface](std::string_view name) { return &namedChild<QLineEdit>(*surface, name); };
     code_ = box("txtCode");
     for (Field f : allFields)
-        fieldBox(f) = box(fieldName(f).data());
+        fieldBox(f) = box(fieldName(f));
 
     // Every change of the code box, typed or written, runs the lookup at once,
     // nested inside the write that caused it.
     connect(code_, &QLineEdit::textChanged, this, [this] { runLookup(*this, table_); });
 
-    auto *quit = surface->findChild<QPushButton *>(QStringLiteral("Command2"));
-    auto *clearButton = surface->findChild<QPushButton *>(QStringLiteral("Command3"));
+    auto *quit = &namedChild<QPushButton>(*surface, "Command2");
+    auto *clearButton = &namedChild<QPushButton>(*surface, "Command3");
     connect(quit, &QPushButton::clicked, this, &CatalogueForm::quitRequested);
     connect(clearButton, &QPushButton::clicked, this, &CatalogueForm::clear);
     // Clear is the window's cancel button: Esc presses it from anywhere in the window.

@@ -49,11 +49,9 @@ constexpr Control soloBanner[] = {
 constexpr Control precursorBanner[] = {
     label("Label6", {5445, 1260, 750, 210},  "KESTO",          banner(qRgb(255, 0, 0), false)),
 };
-#if !VORNIX_EDITION_2002
 constexpr Control collaborationsBanner[] = {
     label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(qRgb(192, 0, 0), false)),
 };
-#endif
 constexpr Control laterGroupBanner[] = {
     label("Label6", {5370, 1260, 960, 210},  "DOLVANE",        banner(qRgb(0, 0, 128), false)),
 };
@@ -63,15 +61,21 @@ constexpr int bandCodeTop = edition2002 ? 1530 : 1545;
 
 //   window          caption           left, top     client  Command2 txtCode txtCode      banner                Clear gives   load
 //                                                   width   top      left    top                                the focus     action
-constexpr CatalogueDesign designs[] = {
+constexpr CatalogueDesign allDesigns[] = {
     {WindowId::Band, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
     {WindowId::Solo, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
     {WindowId::Precursor, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        precursorBanner,      false,        false},
-#if !VORNIX_EDITION_2002
     {WindowId::Collaborations, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},
-#endif
     {WindowId::LaterGroup, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   1545,        laterGroupBanner,     true,         false},
 };
+
+// The rows of the edition's catalogue windows; only these reach its program.
+constexpr auto designs = [] {
+    std::array<CatalogueDesign, catalogueWindows.size()> kept{};
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i] = *std::ranges::find(allDesigns, catalogueWindows[i], &CatalogueDesign::form);
+    return kept;
+}();
 
 constexpr std::array<std::string_view, 7> tabOrder{
     "txtCode", "txtTitle", "Command2", "Command3", "txtAlbumTitle", "txtTime", "txtAuthor",

@@ -6,6 +6,7 @@
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
+#include "windows/qt_text.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -22,10 +23,6 @@ namespace vornix::layout {
 
 namespace {
 
-QString qText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment horizontal(Align align)
 {
@@ -341,7 +338,7 @@ void buildControls(QWidget &surface, std::span<const Control> controls)
             continue;
         QWidget *holder = &surface;
         if (!c.frame.empty())
-            holder = surface.findChild<QWidget *>(qText(c.frame), Qt::FindDirectChildrenOnly);
+            holder = &namedChild(surface, c.frame, Qt::FindDirectChildrenOnly);
         built[i] = create(c, *holder, surface);
     }
     // Raising from the last row to the first leaves the first on top among
@@ -359,7 +356,7 @@ void setTabOrder(QWidget &surface, std::span<const std::string_view> names)
 {
     QWidget *previous = nullptr;
     for (std::string_view name : names) {
-        QWidget *w = surface.findChild<QWidget *>(qText(name));
+        QWidget *w = &namedChild(surface, name);
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

@@ -3,6 +3,8 @@
 
 #include "windows/desktop_launcher.h"
 
+#include "windows/qt_text.h"
+
 #include <QString>
 
 #ifdef Q_OS_WIN
@@ -27,8 +29,6 @@ void open(const QString &target)
     QDesktopServices::openUrl(QUrl(target));
 #endif
 }
-
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 

@@ -3,6 +3,8 @@
 
 #include "windows/fonts.h"
 
+#include "windows/qt_text.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -13,7 +15,7 @@ namespace {
 
 QString designFamilyName()
 {
-    return QString::fromLatin1(layout::designFamily.data(), layout::designFamily.size());
+    return qText(layout::designFamily);
 }
 
 } // namespace

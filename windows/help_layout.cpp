@@ -57,11 +57,16 @@ const SecondaryDesign helpWindow{
     .clientHeight = 1785,
     .sizable = true,
     .titleBar = TitleBar::Full,
-    .inTaskbar = true,
     .background = ofEdition(qRgb(255, 255, 255), qRgb(192, 192, 192)),
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Help>()
+{
+    return helpWindow;
+}
 
 } // namespace vornix::secondary

@@ -37,8 +37,13 @@ const SecondaryDesign infoWindow{
     .clientHeight = 2010,
     .sizable = false,
     .titleBar = TitleBar::Bare,
-    .inTaskbar = false,
     .controls = controls,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Info>()
+{
+    return infoWindow;
+}
 
 } // namespace vornix::secondary

@@ -34,11 +34,16 @@ const SecondaryDesign lyricsWindow{
     .clientHeight = 5385,
     .sizable = true,
     .titleBar = TitleBar::Bare,
-    .inTaskbar = true,
     .icon = ":/icons/lyrics",
     .controls = controls,
     .tabOrder = tabOrder,
     .load = LoadWrite{"Text1", "Not implemented yet."},
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Lyrics>()
+{
+    return lyricsWindow;
+}
 
 } // namespace vornix::secondary

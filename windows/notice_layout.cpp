@@ -32,8 +32,13 @@ const SecondaryDesign noticeWindow{
     .clientHeight = 1770,
     .sizable = true,
     .titleBar = TitleBar::Full,
-    .inTaskbar = true,
     .controls = controls,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Notice>()
+{
+    return noticeWindow;
+}
 
 } // namespace vornix::secondary

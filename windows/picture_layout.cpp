@@ -34,8 +34,13 @@ const SecondaryDesign pictureWindow{
     .clientHeight = 2625,
     .sizable = true,
     .titleBar = TitleBar::Bare,
-    .inTaskbar = true,
     .controls = controls,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Picture>()
+{
+    return pictureWindow;
+}
 
 } // namespace vornix::secondary

@@ -10,7 +10,6 @@
 #include "editions/windows.h"
 #include "windows/control_table.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -45,15 +44,15 @@ inline constexpr std::string_view okTabOrder[] = {"Command1"};
 inline constexpr Click okClick[] = {{"Command1", ClickAction::Ok}};
 
 // The members with a value are what most windows have; a design names them
-// only where it differs.
+// only where it differs. Whether the taskbar lists the window is in the
+// edition's table (editions/windows.h).
 struct SecondaryDesign {
     WindowId form;
     std::string_view caption;
     layout::Point position; // of the window's outer frame on the screen, twips
     int clientWidth, clientHeight;
     bool sizable; // false: a fixed single border
-    TitleBar titleBar;
-    bool inTaskbar;
+    TitleBar titleBar; // Full exactly where the edition's table gives the window a close box
     std::optional<QRgb> background = std::nullopt; // absent: the desktop's window colour
     layout::DesignFont font = {8.25, false};        // the window's default font
     std::string_view icon = ":/icons/secondary";    // resource, without the size
@@ -64,38 +63,15 @@ struct SecondaryDesign {
     std::optional<LoadWrite> load = std::nullopt;
 };
 
-// A design value as this edition has it. Both are constants, so only the
-// edition's own reaches its program.
-template <class T>
-constexpr T ofEdition(T first, T in2002)
-{
-    return edition2002 ? in2002 : first;
-}
-
 namespace secondary {
 // The program's website, as the About window shows it; the 2002 Help window
 // links to the same address.
 inline constexpr std::string_view quotedWebsite = "\"https://www.example.org/vornix/\"";
 
-extern const SecondaryDesign aboutWindow;
-extern const SecondaryDesign statisticsWindow;
-#if !VORNIX_EDITION_2002
-extern const SecondaryDesign infoWindow;
-extern const SecondaryDesign lyricsWindow;
-extern const SecondaryDesign pictureWindow;
-extern const SecondaryDesign noticeWindow;
-#endif
-extern const SecondaryDesign helpWindow;
+// Each window's design, defined in the window's own layout file.
+template <WindowId form>
+const SecondaryDesign &designOf();
 } // namespace secondary
-
-// The edition's secondary windows, in the order of their identifiers.
-#if VORNIX_EDITION_2002
-inline constexpr std::array<WindowId, 3> secondaryWindows{WindowId::About, WindowId::Statistics, WindowId::Help};
-#else
-inline constexpr std::array<WindowId, 7> secondaryWindows{WindowId::About,  WindowId::Statistics,  WindowId::Info,
-                                                      WindowId::Lyrics,  WindowId::Picture, WindowId::Notice,
-                                                      WindowId::Help};
-#endif
 
 // Only for the forms of secondaryWindows.
 const SecondaryDesign &secondaryDesign(WindowId form);

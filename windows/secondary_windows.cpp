@@ -6,6 +6,7 @@
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
+#include "windows/qt_text.h"
 #include "windows/secondary_layout.h"
 #include "windows/window_frame.h"
 
@@ -15,9 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornix {
@@ -25,20 +26,6 @@ namespace vornix {
 namespace {
 
 using layout::pixels;
-
-constexpr const SecondaryDesign *designs[] = {
-#if VORNIX_EDITION_2002
-    &secondary::aboutWindow, &secondary::statisticsWindow, &secondary::helpWindow,
-#else
-    &secondary::aboutWindow,  &secondary::statisticsWindow, &secondary::infoWindow, &secondary::lyricsWindow,
-    &secondary::pictureWindow, &secondary::noticeWindow,    &secondary::helpWindow,
-#endif
-};
-
-QString qText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::WindowFlags frameFlags(const SecondaryDesign &d)
 {
@@ -56,14 +43,14 @@ std::string bareAddress(const QLabel &label)
 {
     QString address = label.text();
     address.remove(QLatin1Char('"'));
-    return address.trimmed().toStdString();
+    return address.trimmed().toLatin1().toStdString();
 }
 
 class SecondaryForm : public SecondaryWindow {
 public:
     SecondaryForm(const SecondaryDesign &design, Launcher &launcher)
-        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)}, design.inTaskbar,
-                       design.titleBar == TitleBar::Full),
+        : SecondaryWindow(frameFlags(design), {pixels(design.position.x), pixels(design.position.y)},
+                          editionRow(design.form)->inTaskbar, design.titleBar == TitleBar::Full),
           design_(design)
     {
         // A plain widget would be a bare area to a screen reader, not a window.
@@ -93,10 +80,10 @@ public:
         layout::setTabOrder(*this, tabOrder);
 
         if (design.load)
-            findChild<QLineEdit *>(qText(design.load->control))->setText(qText(design.load->text));
+            namedChild<QLineEdit>(*this, design.load->control).setText(qText(design.load->text));
 
         for (std::string_view name : design.tabOrder) {
-            QWidget *w = findChild<QWidget *>(qText(name));
+            QWidget *w = &namedChild(*this, name);
             if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus();
                 break;
@@ -128,12 +115,14 @@ protected:
 private:
     void connectClick(const Click &click, Launcher &launcher)
     {
-        QWidget *control = findChild<QWidget *>(qText(click.control));
-        auto *label = qobject_cast<layout::ClickableLabel *>(control);
+        if (click.action == ClickAction::Ok) {
+            connect(&namedChild<QPushButton>(*this, click.control), &QPushButton::clicked, this,
+                    &SecondaryWindow::okClicked);
+            return;
+        }
+        auto *label = &namedChild<layout::ClickableLabel>(*this, click.control);
         switch (click.action) {
-        case ClickAction::Ok:
-            connect(qobject_cast<QPushButton *>(control), &QPushButton::clicked, this, &SecondaryWindow::okClicked);
-            break;
+        case ClickAction::Ok: break; // connected above: a button, not a label
         case ClickAction::ShowPicture:
             connect(label, &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
             break;
@@ -153,7 +142,7 @@ private:
     // Read without the quote characters round the address.
     static void nameLink(QLabel &label, const char *description)
     {
-        label.setAccessibleName(QString::fromStdString(bareAddress(label)));
+        label.setAccessibleName(qText(bareAddress(label)));
         label.setAccessibleDescription(QLatin1StringView(description));
     }
 
@@ -164,10 +153,17 @@ private:
 
 const SecondaryDesign &secondaryDesign(WindowId form)
 {
-    const auto it = std::ranges::find(designs, form, &SecondaryDesign::form);
-    if (it == std::end(designs))
-        std::abort(); // not a secondary window: a programming error
-    return **it;
+    // The design of each secondary window of the edition's table.
+    const SecondaryDesign *design = nullptr;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((form == secondaryWindows[I] ? design = &secondary::designOf<secondaryWindows[I]>() : design), ...);
+    }(std::make_index_sequence<secondaryWindows.size()>());
+    if (!design)
+        std::abort(); // not a secondary window of this edition: a programming error
+    // The table says which windows have a close box; the design's title bar has to agree.
+    if (editionRow(form)->closeBox != (design->titleBar == TitleBar::Full))
+        qFatal("%s: the title bar and the edition's table disagree on the close box", designName(form).data());
+    return *design;
 }
 
 std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)

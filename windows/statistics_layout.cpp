@@ -218,12 +218,17 @@ const SecondaryDesign statisticsWindow{
     .clientHeight = 4920,
     .sizable = false,
     .titleBar = TitleBar::Bare,
-    .inTaskbar = false,
     .background = qRgb(192, 192, 192),
     .font = {6.75, false},
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,
 };
+
+template <>
+const SecondaryDesign &designOf<WindowId::Statistics>()
+{
+    return statisticsWindow;
+}
 
 } // namespace vornix::secondary

@@ -132,8 +132,6 @@ struct World {
     }
 };
 
-bool inEdition(WindowId f) { return std::ranges::find(editionWindows, f) != editionWindows.end(); }
-
 // The window a step would show, if any.
 std::optional<WindowId> showsWindow(const Step &s)
 {

@@ -8,8 +8,10 @@
 #include "tests/support/gui_test.h"
 
 #include "catalogue/tables.h"
+#include "windows/control_table.h"
 
 #include <QFontDatabase>
+#include <QProcess>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -152,6 +154,7 @@ private slots:
     void bandBannerHasAShadow();
     void fonts_data();
     void fonts();
+    void misspeltNameStopsTheProgram();
 };
 
 void TestCatalogueLayout::frame()
@@ -360,6 +363,28 @@ void TestCatalogueLayout::fonts()
                  qPrintable(QString::number(metrics.horizontalAdvance(label->text()))));
         QVERIFY(metrics.height() <= label->height());
     }
+}
+
+// A table that names a control the window lacks stops the program as the
+// window is built, naming both. Run in a child process: it has to abort.
+void TestCatalogueLayout::misspeltNameStopsTheProgram()
+{
+    if (qEnvironmentVariableIsSet("VORNIX_MISSPELT_CHILD")) {
+        CatalogueForm band(WindowId::Band);
+        const std::string_view misspelt[] = {"txtCode", "txtTitel"};
+        layout::setTabOrder(*band.centralWidget(), misspelt);
+        return; // not reached: the parent sees the exit
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNIX_MISSPELT_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("misspeltNameStopsTheProgram")});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray output = child.readAllStandardError() + child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("Form1 has no QWidget named txtTitel"), output.constData());
 }
 
 VORNIX_GUI_TEST_MAIN(TestCatalogueLayout)
