@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "catalogue/tables.h"
+#include "tests/support/recording_host.h"
 
 #include <QTest>
 
@@ -25,62 +26,6 @@ namespace {
 
 int at(WindowId f) { return static_cast<int>(f) - 1; }
 
-// Stands in for the desktop: holds each loaded window's code text and
-// complains about any transition that does not fit the window's state.
-struct FakeHost : WindowHost {
-    std::array<int, 12> instance{}; // 0: no window object
-    std::array<bool, 12> visible{};
-    std::array<std::string, 12> codeText;
-    std::vector<WindowId> unloads;
-    int broughtToFront = 0;
-    int created = 0;
-    int ends = 0;
-    std::vector<std::string> faults;
-
-    void fault(WindowId f, const char *what) { faults.push_back(std::string(designName(f)) + ": " + what); }
-    void load(WindowId f) override
-    {
-        if (instance[at(f)])
-            fault(f, "loaded twice");
-        instance[at(f)] = ++created;
-        codeText[at(f)].clear();
-    }
-    void showLoaded(WindowId f) override
-    {
-        if (!instance[at(f)] || visible[at(f)])
-            fault(f, "first showing of a window that is not freshly loaded");
-        visible[at(f)] = true;
-    }
-    void showAgain(WindowId f) override
-    {
-        if (!instance[at(f)] || visible[at(f)])
-            fault(f, "shown again though not hidden");
-        visible[at(f)] = true;
-    }
-    void bringToFront(WindowId f) override
-    {
-        if (!visible[at(f)])
-            fault(f, "brought to the front while not shown");
-        ++broughtToFront;
-    }
-    void hide(WindowId f) override
-    {
-        if (!visible[at(f)])
-            fault(f, "hidden while not shown");
-        visible[at(f)] = false;
-    }
-    void unload(WindowId f) override
-    {
-        if (!instance[at(f)])
-            fault(f, "unloaded while not loaded");
-        instance[at(f)] = 0;
-        visible[at(f)] = false;
-        codeText[at(f)].clear();
-        unloads.push_back(f);
-    }
-    void endProgram() override { ++ends; }
-};
-
 struct Step {
     enum Kind {
         Menu, QuitButton, CloseBox, Ok, Type,
@@ -93,12 +38,21 @@ struct Step {
 };
 
 struct World {
-    FakeHost host;
+    RecordingHost host;
     Program program{host};
+    std::array<std::string, 12> codeText; // of each loaded window; a window loaded afresh has none
     bool quitRan = false;
     int typed = 0;
 
-    World() { program.start(); }
+    World()
+    {
+        host.carryOut = [this](HostStep step, WindowId f) {
+            if (step == HostStep::Load || step == HostStep::Unload)
+                codeText[at(f)].clear();
+        };
+        program.start();
+    }
+    World(const World &) = delete; // the host's hook holds this world
 
     // Returns whether the step ran the quit sequence.
     bool apply(const Step &s)
@@ -120,11 +74,11 @@ struct World {
             program.closeBox(s.window);
             break;
         case Step::Ok: program.okButton(s.window); break;
-        case Step::Type: host.codeText[at(s.window)] = "code " + std::to_string(++typed); break;
+        case Step::Type: codeText[at(s.window)] = "code " + std::to_string(++typed); break;
 #if !VORNIX_EDITION_2002
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
-            host.codeText[at(WindowId::Band)].clear();
+            codeText[at(WindowId::Band)].clear();
             program.infoRequested();
             break;
 #endif
@@ -173,7 +127,7 @@ struct World {
         for (WindowId f : allWindows)
             k += char('0' + int(program.windows().state(f)));
         for (WindowId f : catalogueWindows)
-            k += host.codeText[at(f)].empty() ? '-' : 't';
+            k += codeText[at(f)].empty() ? '-' : 't';
         return k + (quitRan ? 'q' : '.');
     }
 };
@@ -273,7 +227,7 @@ void TestNavigationModel::exploreEveryReachableState()
             World w;
             for (const Step &s : path)
                 w.apply(s);
-            const auto before = w.host.codeText;
+            const auto before = w.codeText;
             std::array<WindowState, 12> statesBefore{};
             for (WindowId f : allWindows)
                 statesBefore[at(f)] = w.program.windows().state(f);
@@ -302,7 +256,7 @@ void TestNavigationModel::exploreEveryReachableState()
                 // (unless the step typed into it or emptied it by a guard code).
                 if (isCatalogueWindow(f) && ws.state(f) == WindowState::Hidden &&
                     statesBefore[at(f)] != WindowState::NotLoaded)
-                    QVERIFY2(w.host.codeText[at(f)] == before[at(f)], where.c_str());
+                    QVERIFY2(w.codeText[at(f)] == before[at(f)], where.c_str());
             }
             if (!w.quitRan)
                 QVERIFY2(shownCatalogues == 1, where.c_str());

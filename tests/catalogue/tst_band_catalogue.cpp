@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The band catalogue's figures, each computed from the data, for the edition
-// under test. A failure names the entries that make a figure come out wrong.
+// The band catalogue's own figures, each computed from the data, for the
+// edition under test; those that every catalogue has are in
+// tst_catalogue_figures. A failure names the entries that make a figure come
+// out wrong.
 
 #include "tests/support/catalogue_checks.h"
 
@@ -201,19 +203,13 @@ class TestBandCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-    void size();
-    void codesAllDifferent();
+    void sections17();
     void codesOfEachEntry();
-    void capitalCodeLengths();
     void codeCharacters();
     void codesAreInitials();
     void oneLetterCodes();
-    void codesThatBeginOthers();
     void codesThatBeginWithAGuardCode();
     void entriesWithTheSameTexts();
-    void fieldUsage_data();
-    void fieldUsage();
-    void noOtherFieldUsage();
     void sections_data();
     void sections();
     void textCounts_data();
@@ -228,27 +224,9 @@ private slots:
     void newEntry();
 };
 
-void TestBandCatalogue::size()
+void TestBandCatalogue::sections17()
 {
     QCOMPARE(sectionCount(), 17); // sixteen albums, then the recordings outside them
-    CHECK_COUNT("entries", all(), edition2002 ? 179 : 178, all());
-    std::size_t codes = 0;
-    for (const PlacedEntry &e : all())
-        codes += e.entry->codes.all().size();
-    QCOMPARE(codes, std::size_t(edition2002 ? 360 : 358));
-}
-
-void TestBandCatalogue::codesAllDifferent()
-{
-    std::map<std::string_view, Entries> byCode;
-    for (const PlacedEntry &e : all())
-        for (std::string_view c : e.entry->codes.all())
-            byCode[c].push_back(e);
-    std::vector<std::string> faults;
-    for (const auto &[code, entries] : byCode)
-        if (entries.size() > 1)
-            faults.push_back("\"" + std::string(code) + "\" in " + names(entries));
-    CHECK_NO_FAULTS(faults);
 }
 
 void TestBandCatalogue::codesOfEachEntry()
@@ -268,24 +246,6 @@ void TestBandCatalogue::codesOfEachEntry()
     CHECK_COUNT("entries with four codes", four, 1, all());
     QVERIFY2(four[0].section == 4 && !isHeader(four[0]),
              (four[0].name() + " is not a song of section 4").c_str());
-}
-
-void TestBandCatalogue::capitalCodeLengths()
-{
-    const std::map<std::size_t, int> wanted{
-        {1, 12}, {2, 36}, {3, edition2002 ? 36 : 35}, {4, 46}, {5, 20}, {6, 9},
-        {7, 4},  {8, 4},  {9, 5},                     {10, 3}, {11, 2}, {12, 2}};
-    std::vector<std::string> faults;
-    for (std::size_t length = 1; length <= 13; ++length) {
-        const Entries sized =
-            select(all(), [&](const PlacedEntry &e) { return e.capital().size() == length; });
-        const int want = wanted.contains(length) ? wanted.at(length) : 0;
-        if (int(sized.size()) != want)
-            faults.push_back("length " + std::to_string(length) + ": " +
-                             std::to_string(sized.size()) + " entries, want " +
-                             std::to_string(want) + ": " + names(sized));
-    }
-    CHECK_NO_FAULTS(faults);
 }
 
 void TestBandCatalogue::codeCharacters()
@@ -331,9 +291,7 @@ void TestBandCatalogue::codesAreInitials()
 void TestBandCatalogue::oneLetterCodes()
 {
     const Entries oneLetter = select(all(), [](const PlacedEntry &e) { return e.capital().size() == 1; });
-    CHECK_COUNT("entries with a one-letter code", oneLetter, 12, all());
     CHECK_COUNT("header entries with a one-letter code", select(oneLetter, isHeader), 1, all());
-    CHECK_COUNT("multi-title entries with a one-letter code", select(oneLetter, isMultiTitle), 6, all());
     const Entries oneWord = select(oneLetter,
         [](const PlacedEntry &e) {
             return hasText(e.entry->title) && !isMultiTitle(e) &&
@@ -341,16 +299,6 @@ void TestBandCatalogue::oneLetterCodes()
                        std::string_view::npos;
         });
     CHECK_COUNT("songs with a one-word title and a one-letter code", oneWord, 5, all());
-}
-
-void TestBandCatalogue::codesThatBeginOthers()
-{
-    const Prefixes prefixes = prefixesOf(all());
-    CHECK_COUNT("entries with codes that begin a longer code", prefixes.beginLonger, 26, all());
-    QVERIFY2(prefixes.beginLongerCodes == 52,
-             ("codes that begin a longer code, want 52:" + prefixes.longerCodes).c_str());
-    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
-                edition2002 ? 105 : 104, all());
 }
 
 void TestBandCatalogue::codesThatBeginWithAGuardCode()
@@ -402,52 +350,6 @@ void TestBandCatalogue::entriesWithTheSameTexts()
              found.c_str());
     QCOMPARE(with.section, 2);
     QCOMPARE(without.section, 2);
-}
-
-namespace {
-// Title, album, time, author: a text, the empty text, or left alone.
-using UsageRow = std::pair<std::string_view, int>;
-constexpr UsageRow firstEditionUsage[] = {
-    {"value|value|empty|value", 119}, {"value|value|value|value", 39},
-    {"empty|value|alone|alone", 9},   {"value|value|alone|alone", 5},
-    {"value|value|alone|value", 4},   {"value|empty|empty|value", 1},
-    {"value|empty|alone|alone", 1},
-};
-constexpr UsageRow usage2002[] = {
-    {"value|value|value|value", 92}, {"value|value|empty|value", 70},
-    {"empty|value|alone|alone", 9},  {"value|value|alone|alone", 5},
-    {"value|value|value|alone", 1},  {"value|empty|empty|value", 1},
-    {"value|empty|alone|alone", 1},
-};
-constexpr std::span<const UsageRow> fieldUsageRows =
-    edition2002 ? std::span<const UsageRow>(usage2002) : std::span<const UsageRow>(firstEditionUsage);
-} // namespace
-
-void TestBandCatalogue::fieldUsage_data()
-{
-    QTest::addColumn<int>("count");
-    for (const auto &[pattern, count] : fieldUsageRows)
-        QTest::newRow(std::string(pattern).c_str()) << count;
-}
-
-void TestBandCatalogue::fieldUsage()
-{
-    QFETCH(int, count);
-    const std::string pattern = QTest::currentDataTag();
-    CHECK_COUNT("entries writing " + pattern,
-                select(all(), [&](const PlacedEntry &e) { return usageOf(*e.entry) == pattern; }),
-                count, all());
-}
-
-void TestBandCatalogue::noOtherFieldUsage()
-{
-    CHECK_COUNT("entries writing fields in a way the table does not list",
-                select(all(), [](const PlacedEntry &e) {
-                    return std::ranges::none_of(fieldUsageRows, [&](const auto &row) {
-                        return row.first == usageOf(*e.entry);
-                    });
-                }),
-                0, all());
 }
 
 namespace {

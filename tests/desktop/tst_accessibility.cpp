@@ -6,7 +6,7 @@
 // they show; the output boxes give their results as text and announce each
 // change.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
 #include "windows/secondary_layout.h"
@@ -26,7 +26,6 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Quit, the close boxes and the end of the program. Secondary windows are
 // plain stand-ins.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "app/run.h"
 #include "catalogue/tables.h"
@@ -18,21 +18,10 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 namespace {
 
 using W = WindowId;
-
-// A started program with stand-in secondary windows.
-struct Run {
-    StandIns standIns;
-    Desktop desktop{standIns.factory()};
-    QSignalSpy ended{&desktop, &Desktop::programEnded};
-
-    Run() { desktop.program().start(); }
-    const WindowSet &set() { return desktop.program().windows(); }
-};
 
 // A code of the window's catalogue that writes a song title.
 QString titledCode(WindowId form)
@@ -108,10 +97,6 @@ private slots:
     void firstShowingAtTheDesignedPlace();
     void secondaryWindowOnceThenAfresh_data();
     void secondaryWindowOnceThenAfresh();
-    void helpMenuItem_data();
-    void helpMenuItem();
-    void greyedItemsCannotBeChosen_data();
-    void greyedItemsCannotBeChosen();
     void guardCodeOpensTheInfoWindow();
     void quitUnloadsEveryWindow_data();
     void quitUnloadsEveryWindow();
@@ -121,7 +106,7 @@ private slots:
 
 void TestDesktop::startShowsTheBandWindowAlone()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     QVERIFY(windowOf(W::Band));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Band));
@@ -135,7 +120,7 @@ void TestDesktop::startShowsTheBandWindowAlone()
 // (it would overwrite the author typed by hand over its result).
 void TestDesktop::artistsRoundTripKeepsTheTexts()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     QTest::keyClicks(control(*band, "txtCode"), titledCode(W::Band));
     const QStringList bandTexts = texts(*band);
@@ -165,7 +150,7 @@ void TestDesktop::artistsRoundTripKeepsTheTexts()
     QTRY_COMPARE(QApplication::activeWindow(), solo.data());
     QCOMPARE(texts(*solo), soloTexts);
     QCOMPARE(texts(*band), bandTexts);
-    QVERIFY(run.standIns.built.empty());
+    QVERIFY(run.built.empty());
     QCOMPARE(run.ended.count(), 0);
     expectWindowsMatch(run.set());
 }
@@ -193,7 +178,7 @@ void TestDesktop::ownArtistsItem()
     QFETCH(QString, item);
     QFETCH(WindowId, current);
     QFETCH(bool, activates);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     if (form != W::Band)
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
@@ -212,7 +197,7 @@ void TestDesktop::ownArtistsItem()
     QCOMPARE(windowOf(W::Band), band);
     QCOMPARE(texts(*window), before);
     QVERIFY(window->findChild<QAction *>(item)->isChecked());
-    QVERIFY(run.standIns.built.empty());
+    QVERIFY(run.built.empty());
     expectWindowsMatch(run.set());
 }
 
@@ -231,7 +216,7 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 {
     QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     QTRY_COMPARE(band->pos(), QPoint(239, 116));
     moveFrame(*band, {400, 300});
@@ -255,7 +240,8 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 // Chosen twice, a secondary window opens once and comes to the front, restored
 // if minimised; it stays open across switches; after its OK the next choice
 // builds a fresh one at its own place. The About window is moved and closed;
-// the other one is minimised and brought back by the second item.
+// the other one is minimised and brought back by the second item. Which
+// items open the Help window in which catalogue window is the model's test.
 void TestDesktop::secondaryWindowOnceThenAfresh_data()
 {
     QTest::addColumn<WindowId>("other");
@@ -267,6 +253,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh_data()
     }
     QTest::newRow("Statistics window: Statistics twice")
         << W::Statistics << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
+    QTest::newRow("Help window: Help twice") << W::Help << QStringList{"help", "HelpMe"} << QStringList{"help", "HelpMe"};
 }
 
 void TestDesktop::secondaryWindowOnceThenAfresh()
@@ -274,7 +261,7 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QFETCH(WindowId, other);
     QFETCH(QStringList, opening);
     QFETCH(QStringList, openedAgain);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "About");
     QPointer<QWidget> about = windowOf(W::About);
@@ -293,11 +280,13 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
         QTRY_VERIFY(QApplication::activeWindow() != minimised);
 
     CHOOSE(*band, "help", "About");
+    QCOMPARE(windowOf(W::About), about.data());
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
+    QCOMPARE(windowOf(other), minimised);
     QTRY_COMPARE(QApplication::activeWindow(), minimised);
     QTRY_VERIFY(!minimised->isMinimized());
-    QCOMPARE(run.standIns.built, (std::vector{W::About, other}));
+    QCOMPARE(run.built, (std::vector{W::About, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
@@ -310,100 +299,9 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     expectWindowsMatch(run.set());
 
     CHOOSE(*windowOf(W::Precursor), "help", "About");
-    QCOMPARE(run.standIns.built, (std::vector{W::About, other, W::About}));
+    QCOMPARE(run.built, (std::vector{W::About, other, W::About}));
     QTRY_COMPARE(windowOf(W::About)->pos(), standInPosition(W::About));
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::About));
-    expectWindowsMatch(run.set());
-}
-
-// Help > Help opens the one Help window and, chosen again from the window,
-// brings it to the front. The first edition has it only in the band window.
-void TestDesktop::helpMenuItem_data()
-{
-    QTest::addColumn<WindowId>("form");
-    QTest::addColumn<bool>("opensHelp");
-    QTest::newRow("band") << W::Band << true;
-    QTest::newRow("solo") << W::Solo << edition2002;
-    QTest::newRow("precursor") << W::Precursor << edition2002;
-    QTest::newRow("later group") << W::LaterGroup << edition2002;
-}
-
-void TestDesktop::helpMenuItem()
-{
-    QFETCH(WindowId, form);
-    QFETCH(bool, opensHelp);
-    Run run;
-    if (form != W::Band)
-        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
-    QWidget *window = windowOf(form);
-    // A window manager activates in its own time; the next choice is made in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    CHOOSE(*window, "help", "HelpMe");
-    if (!opensHelp) {
-        QVERIFY(run.standIns.built.empty());
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        expectWindowsMatch(run.set());
-        return;
-    }
-    QPointer<QWidget> help = windowOf(W::Help);
-    QVERIFY(help);
-    QTRY_COMPARE(QApplication::activeWindow(), help.data());
-
-    activateAsTheUser(*window);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    CHOOSE(*window, "help", "HelpMe");
-    QTRY_COMPARE(QApplication::activeWindow(), help.data());
-    QCOMPARE(windowOf(W::Help), help.data());
-    QCOMPARE(run.standIns.built, std::vector{W::Help});
-    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
-    expectWindowsMatch(run.set());
-}
-
-// A greyed item clicked, or triggered directly, opens no window, switches
-// nothing and leaves the program running.
-void TestDesktop::greyedItemsCannotBeChosen_data()
-{
-    QTest::addColumn<WindowId>("form");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("item");
-    if constexpr (edition2002) {
-        QTest::newRow("band: Print") << W::Band << "File" << "Print";
-        QTest::newRow("band: Lyrics") << W::Band << "View" << "Lyrics";
-        QTest::newRow("band: Tour Dates") << W::Band << "View" << "TourDates";
-        QTest::newRow("band: Bootlegs") << W::Band << "View" << "Bootlegs";
-        QTest::newRow("band: Collaborations") << W::Band << "Artists" << "Collaborations";
-        QTest::newRow("later group: Collaborations") << W::LaterGroup << "Artists" << "Collaborations";
-    } else {
-        QTest::newRow("collaborations: Statistics") << W::Collaborations << "View" << "Statistics";
-        QTest::newRow("collaborations: Lyrics") << W::Collaborations << "View" << "Lyrics";
-    }
-}
-
-void TestDesktop::greyedItemsCannotBeChosen()
-{
-    QFETCH(WindowId, form);
-    QFETCH(QString, menu);
-    QFETCH(QString, item);
-    Run run;
-    if (form != W::Band)
-        CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
-    QWidget *window = windowOf(form);
-    // A window manager activates in its own time; the next choice is made in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QMenu *open = openMenu(*window, menu);
-    if (QTest::currentTestFailed())
-        return;
-    QAction *action = open->findChild<QAction *>(item);
-    QVERIFY(action && !action->isEnabled());
-    clickItem(*open, item);
-    action->trigger();
-    QTest::keyClick(open, Qt::Key_Escape);
-    QTRY_VERIFY(!open->isVisible());
-
-    QVERIFY(run.standIns.built.empty());
-    QCOMPARE(run.set().currentCatalogue(), std::optional(form));
-    QCOMPARE(windowOf(form), window);
-    QCOMPARE(run.ended.count(), 0);
     expectWindowsMatch(run.set());
 }
 
@@ -413,7 +311,7 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
 {
     if constexpr (edition2002)
         QSKIP("The 2002 edition has no Info window and no guard codes");
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
     QTest::keyClicks(code, guardCode());
@@ -424,7 +322,7 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
     QTRY_COMPARE(QApplication::activeWindow(), band);
     QTest::keyClicks(code, guardCode());
     QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
-    QCOMPARE(run.standIns.built, std::vector{W::Info});
+    QCOMPARE(run.built, std::vector{W::Info});
     QVERIFY(band->isVisible());
     expectWindowsMatch(run.set());
 }
@@ -459,7 +357,7 @@ void TestDesktop::quitUnloadsEveryWindow()
     QFETCH(WindowId, from);
     QFETCH(QString, how);
     QFETCH(int, secondaries);
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     if (secondaries >= 2) {
         CHOOSE(*band, "View", "Statistics");
@@ -472,7 +370,7 @@ void TestDesktop::quitUnloadsEveryWindow()
     QWidget *window = windowOf(from);
     if (secondaries >= 4)
         CHOOSE(*window, "View", "Lyrics");
-    QCOMPARE(run.standIns.built.size(), std::size_t(secondaries));
+    QCOMPARE(run.built.size(), std::size_t(secondaries));
     const QList<QPointer<QWidget>> all = watchAll();
 
     if (how == "menu")
@@ -497,7 +395,7 @@ void TestDesktop::quitUnloadsEveryWindow()
 // Quit leaves the Help window open and the program running; its OK ends it.
 void TestDesktop::quitLeavesTheHelpWindow()
 {
-    Run run;
+    ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "HelpMe");
     CHOOSE(*band, "help", "About");

@@ -5,7 +5,7 @@
 // menus, items, captions, names, check marks and greyed items, what choosing
 // each item reports, and the client area left below the bar.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "app/menu_bar.h"
 #include "catalogue/tables.h"
@@ -15,7 +15,6 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 namespace {
 

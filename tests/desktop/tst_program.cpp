@@ -4,7 +4,7 @@
 // The whole program as main() builds it: the real secondary windows beside
 // the catalogue windows, with launches recorded instead of made.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
 
@@ -12,7 +12,6 @@
 
 using namespace vornix;
 using namespace vornix::guitest;
-using namespace vornix::desktoptest;
 
 using W = WindowId;
 
@@ -20,40 +19,8 @@ class TestProgram : public QObject {
     Q_OBJECT
 
 private slots:
-    void aboutChosenTwiceOpensOneWindow();
-    void pictureRoundTrip();
     void quitWithEverySecondaryWindowOpen();
 };
-
-void TestProgram::aboutChosenTwiceOpensOneWindow()
-{
-    ProgramRun run;
-    QWidget *band = windowOf(W::Band);
-    CHOOSE(*band, "help", "About");
-    QPointer<QWidget> about = windowOf(W::About);
-    QVERIFY(about);
-    CHOOSE(*band, "help", "About");
-    QCOMPARE(windowOf(W::About), about.data());
-    expectWindowsMatch(run.set());
-}
-
-void TestProgram::pictureRoundTrip()
-{
-    ProgramRun run;
-    CHOOSE(*windowOf(W::Band), "help", "About");
-    QWidget *about = windowOf(W::About);
-    click(*about->findChild<QWidget *>("Image1"));
-    QCOMPARE(run.set().state(W::About), WindowState::Hidden);
-    QVERIFY(windowOf(W::Picture) && windowOf(W::Picture)->isVisible());
-    expectWindowsMatch(run.set());
-
-    click(*windowOf(W::Picture)->findChild<QPushButton *>("Command1"));
-    deletePending();
-    QCOMPARE(windowOf(W::About), about); // the same window, shown again as it was
-    QVERIFY(about->isVisible());
-    QVERIFY(!windowOf(W::Picture));
-    expectWindowsMatch(run.set());
-}
 
 void TestProgram::quitWithEverySecondaryWindowOpen()
 {
@@ -82,7 +49,7 @@ void TestProgram::quitWithEverySecondaryWindowOpen()
 
     click(*windowOf(W::Help)->findChild<QPushButton *>("Command1"));
     QCOMPARE(run.ended.count(), 1);
-    QVERIFY(run.launcher.launched.empty());
+    QVERIFY(run.launcher.launches.empty());
 }
 
 VORNIX_GUI_TEST_MAIN(TestProgram)

@@ -8,7 +8,7 @@
 // has no such button, and bring a minimised window back when it shows it
 // again. Run offscreen, under the X11 window managers and under weston.
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
 #include "windows/secondary_layout.h"
@@ -16,7 +16,7 @@
 #include <QWindow>
 
 using namespace vornix;
-using namespace vornix::desktoptest;
+using namespace vornix::guitest;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // and colours, stacking, fonts, and what a screenshot shows of the rules and
 // the band window's shadowed banner.
 
-#include "gui_test.h"
+#include "tests/support/gui_test.h"
 
 #include "catalogue/tables.h"
 #include "windows/control_table.h"

@@ -5,7 +5,7 @@
 // change notification of the code box, Clear and Esc, Tab, Enter, Quit, and a
 // very large paste.
 
-#include "gui_test.h"
+#include "tests/support/gui_test.h"
 
 #include "catalogue/tables.h"
 #include "tests/support/model_window.h"

@@ -6,10 +6,11 @@
 // borders on whole device pixels in their own colours only, its pictures
 // enlarged by a whole factor into solid blocks.
 
-#include "desk.h"
+#include "tests/support/desktop_test.h"
 
 #include "app/menu_bar.h"
 #include "catalogue/tables.h"
+#include "windows/secondary_layout.h"
 
 #include <QLabel>
 

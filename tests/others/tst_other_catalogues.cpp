@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The solo, precursor and later-group catalogues hold the shape that their
-// windows promise: sizes, code forms, sections, field usage and text formats.
-// Every figure is computed from the data; a mismatch names the entries.
-// The 2002 edition's solo catalogue adds one header entry.
+// windows promise: code forms, sections and text formats; the figures that
+// every catalogue has are in tst_catalogue_figures. Every figure is computed
+// from the data; a mismatch names the entries. The 2002 edition's solo
+// catalogue adds one header entry.
 
 #include "tests/support/catalogue_checks.h"
 
@@ -43,21 +44,9 @@ struct SectionFacts {
 struct Figures {
     const char *window;
     Catalogue (*catalogue)();
-    int entries;
-    int codes;
-    int distinctCodes;
-    int withTime = 0;
-    int withCredit = 0;
-    std::map<int, int> codeLengths; // length of the capital code: entries
     std::map<std::string, int> codeForms;
-    int oneLetter = 0;
-    int oneLetterMultiTitle = 0;
-    int beginLonger = 0;      // entries with codes that begin a longer code
-    int beginLongerCodes = 0; // those codes
-    int beginWithAnother = 0; // entries with a code that begins with another entry's code
     std::vector<std::string> sameTexts = {};     // each group by its code forms
     std::vector<std::string> sameButCredit = {}; // likewise
-    std::map<std::string, int> fieldUsage;
     int titles = 0;
     int annotatedTitles = 0;
     int multiTitle = 0;
@@ -72,17 +61,10 @@ constexpr int newSoloEntry = 51;
 constexpr int newSoloSection = 5;
 
 // The first edition's solo figures with the 2002 edition's header entry
-// counted in: five letters, a credit, the usage of the eleventh section's header.
+// counted in: five letters, the usage of the eleventh section's header.
 Figures withNewSoloEntry(Figures f)
 {
-    f.entries += 1;
-    f.codes += 2;
-    f.distinctCodes += 2;
-    f.withCredit += 1;
-    f.codeLengths[5] += 1;
     f.codeForms["letters"] += 1;
-    f.beginWithAnother += 1; // its code begins with a one-letter code
-    f.fieldUsage["empty|value|empty|value"] += 1;
     f.sections.insert(f.sections.begin() + newSoloSection - 1,
                       {.entries = 1, .openerUsage = "empty|value|empty|value", .year = 1997});
     return f;
@@ -93,31 +75,11 @@ const std::vector<Figures> &firstEditionFigures()
     static const std::vector<Figures> all{
         {.window = "solo",
          .catalogue = catalogue::solo,
-         .entries = 129,
-         .codes = 258,
-         .distinctCodes = 256,
-         .withTime = 6,
-         .withCredit = 93,
-         .codeLengths = {{1, 16}, {2, 38}, {3, 39}, {4, 15}, {5, 6}, {6, 7}, {8, 4}, {10, 3}, {11, 1}},
          .codeForms = {{"letters", 118}, {"sign", 2}, {"spaced sign", 2}, {"hyphen", 1}, {"spaced hyphen", 1},
                        {"hyphen and &", 1}, {"subtitle group", 3}, {"number", 1}},
-         .oneLetter = 16,
-         .oneLetterMultiTitle = 8,
-         .beginLonger = 25,
-         .beginLongerCodes = 50,
-         .beginWithAnother = 86,
          .sameTexts = {"hyphen, hyphen and &, letters", "letters, subtitle group", "letters, subtitle group",
                        "sign, sign, spaced sign"},
          .sameButCredit = {"letters, spaced hyphen"},
-         .fieldUsage = {{"value|value|empty|value", 75},
-                        {"value|value|empty|empty", 30},
-                        {"value|value|value|value", 6},
-                        {"value|alone|empty|value", 6},
-                        {"empty|value|empty|empty", 5},
-                        {"value|empty|empty|value", 4},
-                        {"empty|value|alone|alone", 1},
-                        {"value|value|alone|value", 1},
-                        {"empty|value|empty|value", 1}},
          .titles = 122,
          .annotatedTitles = 33,
          .multiTitle = 8 + sharedCodeMultiTitle,
@@ -146,18 +108,7 @@ const std::vector<Figures> &firstEditionFigures()
         // The precursor and later-group catalogues are the same in both editions.
         {.window = "precursor",
          .catalogue = catalogue::precursor,
-         .entries = 9,
-         .codes = 18,
-         .distinctCodes = 18,
-         .withTime = 5,
-         .withCredit = 6,
-         .codeLengths = {{1, 2}, {2, 4}, {3, 2}, {4, 1}},
          .codeForms = {{"letters", 9}},
-         .oneLetter = 2,
-         .fieldUsage = {{"value|value|value|value", 5},
-                        {"empty|value|empty|alone", 2},
-                        {"value|value|empty|value", 1},
-                        {"value|value|empty|alone", 1}},
          .titles = 7,
          .annotatedTitles = 1,
          .sections = {
@@ -166,18 +117,8 @@ const std::vector<Figures> &firstEditionFigures()
          }},
         {.window = "later-group",
          .catalogue = catalogue::laterGroup,
-         .entries = 38,
-         .codes = 76,
-         .distinctCodes = 76,
-         .codeLengths = {{1, 5}, {2, 11}, {3, 11}, {4, 4}, {5, 2}, {6, 2}, {7, 1}, {10, 1}, {12, 1}},
          .codeForms = {{"letters", 35}, {"subtitle group", 3}},
-         .oneLetter = 5,
-         .oneLetterMultiTitle = 1,
-         .beginLonger = 7,
-         .beginLongerCodes = 14,
-         .beginWithAnother = 14,
          .sameTexts = {"letters, subtitle group"},
-         .fieldUsage = {{"value|value|alone|alone", 36}, {"empty|value|alone|alone", 2}},
          .titles = 36,
          .annotatedTitles = 7,
          .multiTitle = 1,
@@ -253,22 +194,16 @@ class TestOtherCatalogues : public QObject {
     Q_OBJECT
 
 private slots:
-    void entriesAndCodes_data() { windows(); }
-    void entriesAndCodes();
-    void codeLengths_data() { windows(); }
-    void codeLengths();
+    void capitalAndSmallLetterCodes_data() { windows(); }
+    void capitalAndSmallLetterCodes();
     void codeForms_data() { windows(); }
     void codeForms();
-    void oneLetterCodes_data() { windows(); }
-    void oneLetterCodes();
-    void codesThatBeginOthers_data() { windows(); }
-    void codesThatBeginOthers();
+    void oneLetterCodesOnOneWordTitles_data() { windows(); }
+    void oneLetterCodesOnOneWordTitles();
     void entriesWithTheSameTexts_data() { windows(); }
     void entriesWithTheSameTexts();
     void sections_data() { windows(); }
     void sections();
-    void fieldUsage_data() { windows(); }
-    void fieldUsage();
     void texts_data() { windows(); }
     void texts();
     void albumYears_data() { windows(); }
@@ -301,38 +236,18 @@ void TestOtherCatalogues::windows()
     const Figures &f = figures()[window];                                                        \
     const Entries rows = entriesOf(f.catalogue())
 
-void TestOtherCatalogues::entriesAndCodes()
+// The code in capitals, then the same code in small letters.
+void TestOtherCatalogues::capitalAndSmallLetterCodes()
 {
     FETCH_WINDOW;
-    QCOMPARE(int(rows.size()), f.entries);
     std::vector<std::string> faults;
-    std::set<std::string_view> distinct;
-    int codes = 0;
     for (const PlacedEntry &r : rows) {
         const auto all = r.entry->codes.all();
-        codes += int(all.size());
-        distinct.insert(all.begin(), all.end());
-        // The code in capitals, then the same code in small letters.
         if (all.size() != 2 || lower(all[0]) == all[0] || lower(all[0]) != all[1] ||
             std::ranges::any_of(all[0], [](unsigned char c) { return std::islower(c); }))
             faults.push_back(r.name() + ": not a capital code and its small-letter form");
     }
     CHECK_NO_FAULTS(faults);
-    QCOMPARE(codes, f.codes);
-    QCOMPARE(int(distinct.size()), f.distinctCodes);
-    CHECK_COUNT("entries with a time", select(rows, [](const PlacedEntry &r) { return hasText(r.entry->time); }), f.withTime, rows);
-    CHECK_COUNT("entries with a credit", select(rows, [](const PlacedEntry &r) { return hasText(r.entry->author); }), f.withCredit, rows);
-}
-
-void TestOtherCatalogues::codeLengths()
-{
-    FETCH_WINDOW;
-    std::map<int, int> expected = f.codeLengths;
-    for (const PlacedEntry &r : rows)
-        expected.try_emplace(int(r.capital().size()), 0);
-    for (const auto &[length, count] : expected) {
-        CHECK_COUNT("codes of length " + std::to_string(length), select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), count, rows);
-    }
 }
 
 void TestOtherCatalogues::codeForms()
@@ -354,13 +269,12 @@ void TestOtherCatalogues::codeForms()
     CHECK_NO_FAULTS(faults);
 }
 
-void TestOtherCatalogues::oneLetterCodes()
+void TestOtherCatalogues::oneLetterCodesOnOneWordTitles()
 {
     FETCH_WINDOW;
     const auto oneLetter = select(rows, [](const PlacedEntry &r) { return r.capital().size() == 1; });
-    CHECK_COUNT("one-letter codes", oneLetter, f.oneLetter, rows);
-    CHECK_COUNT("one-letter multi-title entries", select(oneLetter, [](const PlacedEntry &r) { return isMultiTitle(r); }), f.oneLetterMultiTitle, rows);
-    // The others are songs of one word (in the solo catalogue once with a number).
+    // Unless the entry has several titles, its song has a title of one word (in
+    // the solo catalogue once with a number).
     static const std::regex oneWord("[A-Z][a-z]+( [0-9]+)?( \\(.*\\))?");
     std::vector<std::string> faults;
     for (const PlacedEntry &r : oneLetter) {
@@ -368,16 +282,6 @@ void TestOtherCatalogues::oneLetterCodes()
             faults.push_back(r.name() + ": \"" + std::string(textOf(r.entry->title)) + "\" is not a one-word title");
     }
     CHECK_NO_FAULTS(faults);
-}
-
-void TestOtherCatalogues::codesThatBeginOthers()
-{
-    FETCH_WINDOW;
-    const Prefixes prefixes = prefixesOf(rows);
-    CHECK_COUNT("entries whose codes begin longer codes", prefixes.beginLonger, f.beginLonger, rows);
-    QCOMPARE(prefixes.beginLongerCodes, f.beginLongerCodes);
-    CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
-                f.beginWithAnother, rows);
 }
 
 void TestOtherCatalogues::entriesWithTheSameTexts()
@@ -418,16 +322,6 @@ void TestOtherCatalogues::sections()
         CHECK_COUNT(in + "credits written empty", select(section, [](const PlacedEntry &r) { return r.entry->author == Write(""); }), expected.creditWrittenEmpty, rows);
         CHECK_COUNT(in + "entries with a time", select(section, [](const PlacedEntry &r) { return hasText(r.entry->time); }), expected.withTime, rows);
     }
-}
-
-void TestOtherCatalogues::fieldUsage()
-{
-    FETCH_WINDOW;
-    std::map<std::string, int> expected = f.fieldUsage;
-    for (const PlacedEntry &r : rows)
-        expected.try_emplace(usageOf(*r.entry), 0);
-    for (const auto &[pattern, count] : expected)
-        CHECK_COUNT(pattern, select(rows, [&](const PlacedEntry &r) { return usageOf(*r.entry) == pattern; }), count, rows);
 }
 
 void TestOtherCatalogues::texts()

@@ -6,10 +6,11 @@
 // what, the pictures and icons, and the Statistics window's figures; for
 // the edition under test.
 
-#include "desk.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/catalogues.h"
 #include "windows/clickable_label.h"
+#include "windows/secondary_layout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -4,18 +4,17 @@
 // The secondary windows under the keyboard and the mouse, driven through the
 // program's commands: OK, Enter, Space and Esc, close requests, the picture
 // round trip, the Lyrics window on every opening, the notice window from its
-// three commands, the Help window after Quit, and the contact and link
-// labels' launches; for the edition under test.
+// three commands, and the contact and link labels' launches; for the edition
+// under test.
 
-#include "desk.h"
+#include "tests/support/desktop_test.h"
 
 #include "windows/desktop_launcher.h"
+#include "windows/secondary_layout.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSpontaneKeyEvent>
 #include <QUrl>
 
 Q_DECLARE_METATYPE(vornix::MenuItem)
@@ -43,16 +42,6 @@ QStringList afterOk(WindowId form)
     return steps;
 }
 
-// A request from the desktop, as the close box or Alt+F4 makes it.
-bool requestClose(QWidget *window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(window, &event); // sendEvent() would make it the program's own
-
-    return event.isAccepted();
-}
-
 // Catches what the desktop launcher hands to the desktop.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -76,14 +65,13 @@ private slots:
     void keysOnOpening();
     void focusAndTabOrder_data();
     void focusAndTabOrder();
-    void closeRequests_data();
+    void closeRequests_data() { addWindowRows(); }
     void closeRequests();
     void pictureRoundTrip();
     void aboutChosenWhileThePictureIsOpen();
     void lyricsOnEveryOpening();
     void noticeTextWhicheverCommand_data();
     void noticeTextWhicheverCommand();
-    void helpWindowOutlivesQuit();
     void aboutClicks_data();
     void aboutClicks();
     void aboutPicturePlace();
@@ -105,7 +93,7 @@ void TestSecondaryWindows::okUnloadsItsWindow()
 
     QVERIFY(window.isNull());
     QCOMPARE(desk.program.windows().state(form), WindowState::NotLoaded);
-    QCOMPARE(desk.host.log, afterOk(form));
+    QCOMPARE(desk.log(), afterOk(form));
 }
 
 // Enter and Space press OK only where it has the focus, which in the Lyrics
@@ -150,10 +138,10 @@ void TestSecondaryWindows::keysOnOpening()
 
     if (pressesOk) {
         QVERIFY(window.isNull());
-        QCOMPARE(desk.host.log, afterOk(form));
+        QCOMPARE(desk.log(), afterOk(form));
     } else {
         QVERIFY(window && window->isVisible());
-        QCOMPARE(desk.host.log, QStringList());
+        QCOMPARE(desk.log(), QStringList());
     }
 }
 
@@ -185,38 +173,29 @@ void TestSecondaryWindows::focusAndTabOrder()
         walked << nameOf(QApplication::focusWidget());
     }
     QCOMPARE(walked, cycle);
-    QCOMPARE(desk.host.log, QStringList());
+    QCOMPARE(desk.log(), QStringList());
     QVERIFY(window->isVisible());
 }
 
 // A close request from the desktop, close box or not, goes to the program,
 // which closes the window as its OK button does: the picture window's brings
 // the About window back.
-void TestSecondaryWindows::closeRequests_data()
-{
-    QTest::addColumn<WindowId>("form");
-    for (WindowId form : secondaryWindows)
-        QTest::newRow(designName(form).data()) << form;
-}
-
 void TestSecondaryWindows::closeRequests()
 {
     QFETCH(WindowId, form);
     Desk byOk;
     byOk.open(form);
-    byOk.host.log.clear();
     const auto ok = std::ranges::find(secondaryDesign(form).clicks, ClickAction::Ok, &Click::action);
-    QTest::mouseClick(control(*byOk.host.window(form), ok->control.data()), Qt::LeftButton);
+    QTest::mouseClick(control(*byOk.window(form), ok->control.data()), Qt::LeftButton);
 
     Desk desk;
     QPointer<QWidget> window = desk.open(form);
-    desk.host.log.clear();
-    QVERIFY(!requestClose(window));
+    QVERIFY(!requestClose(*window));
     QVERIFY(window->isVisible()); // the program decides, once the request is through
     QCoreApplication::processEvents();
     QVERIFY(window.isNull());
-    QCOMPARE(desk.host.log, byOk.host.log);
-    QVERIFY(desk.host.log.contains(QString("unload %1").arg(designName(form).data())));
+    QCOMPARE(desk.log(), byOk.log());
+    QVERIFY(desk.log().contains(QString("unload %1").arg(designName(form).data())));
 }
 
 void TestSecondaryWindows::pictureRoundTrip()
@@ -231,16 +210,16 @@ void TestSecondaryWindows::pictureRoundTrip()
     QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
     QVERIFY(about && !about->isVisible()); // hidden, still loaded
     QCOMPARE(desk.program.windows().state(WindowId::About), WindowState::Hidden);
-    QPointer<QWidget> picture = desk.host.window(WindowId::Picture);
+    QPointer<QWidget> picture = desk.window(WindowId::Picture);
     QVERIFY(picture && picture->isVisible());
-    QCOMPARE(desk.host.log, (QStringList{"hide Form2", "load Form10", "show Form10"}));
+    QCOMPARE(desk.log(), (QStringList{"hide Form2", "load Form10", "show Form10"}));
 
     desk.host.log.clear();
     QTest::mouseClick(button(*picture, "OK"), Qt::LeftButton);
     QVERIFY(picture.isNull());
     QVERIFY(about && about->isVisible()); // the same window, as it was left
     QCOMPARE(penName->text(), shown);
-    QCOMPARE(desk.host.log, (QStringList{"unload Form10", "show again Form2"}));
+    QCOMPARE(desk.log(), (QStringList{"unload Form10", "show again Form2"}));
 }
 
 void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
@@ -250,7 +229,7 @@ void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
     Desk desk;
     QPointer<QWidget> about = desk.open(WindowId::About);
     QTest::mouseClick(control(*about, "Image1"), Qt::LeftButton);
-    QPointer<QWidget> picture = desk.host.window(WindowId::Picture);
+    QPointer<QWidget> picture = desk.window(WindowId::Picture);
 
     desk.program.choose(WindowId::Band, MenuItem::About);
     QVERIFY(about && about->isVisible());
@@ -260,7 +239,7 @@ void TestSecondaryWindows::aboutChosenWhileThePictureIsOpen()
     QTest::mouseClick(button(*picture, "OK"), Qt::LeftButton);
     QVERIFY(picture.isNull());
     QVERIFY(about && about->isVisible());
-    QCOMPARE(desk.host.log, (QStringList{"unload Form10", "front Form2"}));
+    QCOMPARE(desk.log(), (QStringList{"unload Form10", "front Form2"}));
 }
 
 // A fresh window each time, its load action run each time; its box never
@@ -293,7 +272,7 @@ void TestSecondaryWindows::lyricsOnEveryOpening()
             QVERIFY2(bar->value() > before, name);
         }
         QCOMPARE(text->text(), QString("Not implemented yet."));
-        QCOMPARE(desk.host.log, QStringList());
+        QCOMPARE(desk.log(), QStringList());
 
         QTest::mouseClick(button(*window, "OK"), Qt::LeftButton);
         QVERIFY(window.isNull());
@@ -315,27 +294,11 @@ void TestSecondaryWindows::noticeTextWhicheverCommand()
     QFETCH(MenuItem, item);
     Desk desk;
     desk.program.choose(WindowId::Band, item);
-    QWidget *notice = desk.host.window(WindowId::Notice);
+    QWidget *notice = desk.window(WindowId::Notice);
     QVERIFY(notice && notice->isVisible());
     QCOMPARE(notice->windowTitle(), QString("VORNIX"));
     QCOMPARE(qobject_cast<QLabel *>(control(*notice, "Label1"))->text(),
              QString("That option has not yet been implemented."));
-}
-
-void TestSecondaryWindows::helpWindowOutlivesQuit()
-{
-    Desk desk;
-    QPointer<QWidget> help = desk.open(WindowId::Help);
-    QPointer<QWidget> about = desk.open(WindowId::About);
-
-    desk.program.quitSequence();
-    QVERIFY(about.isNull());
-    QVERIFY(help && help->isVisible());
-    QVERIFY(!desk.program.windows().ended());
-
-    QTest::mouseClick(button(*help, "OK"), Qt::LeftButton);
-    QVERIFY(help.isNull());
-    QCOMPARE(desk.host.log.last(), QString("end"));
 }
 
 // The contact labels launch what they show, without the quote characters;
@@ -363,7 +326,7 @@ void TestSecondaryWindows::aboutClicks()
 
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(about->isVisible());
-    QCOMPARE(desk.host.log, QStringList());
+    QCOMPARE(desk.log(), QStringList());
     if (kind.isEmpty()) {
         QVERIFY(desk.launcher.launches.empty());
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
@@ -399,10 +362,10 @@ void TestSecondaryWindows::aboutPicturePlace()
     QTest::mouseClick(there ? there : frame, Qt::LeftButton, {}, there ? there->mapFrom(frame, place) : place);
     QVERIFY(desk.launcher.launches.empty());
     if (edition2002) {
-        QCOMPARE(desk.host.log, QStringList());
+        QCOMPARE(desk.log(), QStringList());
         QVERIFY(about && about->isVisible());
     } else {
-        QCOMPARE(desk.host.log, (QStringList{"hide Form2", "load Form10", "show Form10"}));
+        QCOMPARE(desk.log(), (QStringList{"hide Form2", "load Form10", "show Form10"}));
     }
 }
 
@@ -433,7 +396,7 @@ void TestSecondaryWindows::helpClicks()
 
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(help->isVisible());
-    QCOMPARE(desk.host.log, QStringList());
+    QCOMPARE(desk.log(), QStringList());
     if (!link) {
         QVERIFY(desk.launcher.launches.empty());
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);

@@ -8,7 +8,7 @@
 // deletion discard the windows. Nothing may stay behind: no widget, no leak
 // (the sanitizer build checks at exit), no growth of resident memory.
 
-#include "../desktop/desktop_test.h"
+#include "tests/support/desktop_test.h"
 #include "resident_memory.h"
 
 #include <optional>
@@ -22,7 +22,7 @@
 #endif
 
 using namespace vornix;
-using namespace vornix::desktoptest;
+using namespace vornix::guitest;
 
 namespace {
 

@@ -12,18 +12,16 @@
 //
 // VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length.
 
-#include "../desktop/desktop_test.h"
+#include "tests/support/desktop_test.h"
 #include "shrink.h"
 
 #include "catalogue/tables.h"
 #include "lookup/table_walk.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSpontaneKeyEvent>
 
 #include <memory>
 #include <optional>
@@ -32,7 +30,7 @@
 #include <vector>
 
 using namespace vornix;
-using namespace vornix::desktoptest;
+using namespace vornix::guitest;
 
 namespace {
 
@@ -110,42 +108,6 @@ std::vector<QString> guardCodes(WindowId form)
 }
 #endif
 
-// The model's host: no windows, only a count of loads per window.
-struct CountingHost : WindowHost {
-    std::array<int, 12> &loads;
-    explicit CountingHost(std::array<int, 12> &l) : loads(l) {}
-    void load(WindowId form) override { ++loads[static_cast<int>(form) - 1]; }
-    void showLoaded(WindowId) override {}
-    void showAgain(WindowId) override {}
-    void bringToFront(WindowId) override {}
-    void hide(WindowId) override {}
-    void unload(WindowId) override {}
-    void endProgram() override {}
-};
-
-// A request from the desktop, as the close box or Alt+F4 makes it.
-void requestClose(QWidget &window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(&window, &event); // sendEvent() would make it the program's own
-}
-
-// The program's top-level windows by identifier; more than one is a fault.
-struct OnScreen {
-    std::array<QList<QWidget *>, 12> windows;
-    OnScreen()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            for (WindowId form : allWindows) {
-                if (w->objectName() == QLatin1StringView(designName(form)))
-                    windows[static_cast<int>(form) - 1] << w;
-            }
-        }
-    }
-    QWidget *operator[](WindowId form) const { return windows[static_cast<int>(form) - 1].value(0); }
-};
-
 const char *stateName(WindowState s)
 {
     switch (s) {
@@ -164,17 +126,24 @@ public:
 
     bool ended() const { return life_->model.windows().ended(); }
     const WindowSet &model() const { return life_->model.windows(); }
-    int launches() const { return int(life_->run.launcher.launched.size()); }
+    int launches() const { return int(life_->run.launcher.launches.size()); }
 
     void start()
     {
+        if (life_) {
+            for (WindowId form : allWindows)
+                loads_[RecordingHost::at(form)] += life_->host.loads[RecordingHost::at(form)];
+        }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
-        life_ = std::make_unique<Life>(loads_);
+        life_ = std::make_unique<Life>();
     }
 
-    // How often the model loaded each window, over every program so far.
-    const std::array<int, 12> &loads() const { return loads_; }
+    // How often the model loaded the window, over every program so far.
+    int loads(WindowId form) const
+    {
+        return loads_[RecordingHost::at(form)] + life_->host.loads[RecordingHost::at(form)];
+    }
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
@@ -187,21 +156,21 @@ public:
 private:
     struct Life {
         ProgramRun run;
-        CountingHost counter;
-        Program model{counter};
-        explicit Life(std::array<int, 12> &loads) : counter(loads) { model.start(); }
+        RecordingHost host;
+        Program model{host};
+        Life() { model.start(); }
     };
 
     void typeOrPaste(QWidget &window, const UserAction &a);
     void chooseFromMenu(QWidget &window, const UserAction &a);
 
-    std::array<int, 12> loads_{};
+    std::array<int, 12> loads_{}; // of the programs before this one
     std::unique_ptr<Life> life_;
 };
 
 void Walk::perform(const UserAction &a)
 {
-    QWidget *window = OnScreen()[a.window];
+    QWidget *window = windowsNamed(a.window).value(0);
     if (model().state(a.window) != WindowState::Shown || !window || !window->isVisible())
         return;
     Program &model = life_->model;
@@ -310,9 +279,8 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
 
 std::optional<QString> Walk::mismatch() const
 {
-    const OnScreen screen;
     for (WindowId form : allWindows) {
-        const QList<QWidget *> &found = screen.windows[static_cast<int>(form) - 1];
+        const QList<QWidget *> found = windowsNamed(form);
         const char *name = designName(form).data();
         if (found.size() > 1)
             return QString("%1 is on the screen %2 times").arg(name).arg(found.size());
@@ -373,15 +341,14 @@ QString Walker::someText(WindowId window, const QString &box, bool paste)
 std::optional<UserAction> Walker::next(const Walk &walk)
 {
     std::vector<WindowId> shown;
-    const OnScreen screen;
     for (WindowId form : allWindows) {
-        if (walk.model().state(form) == WindowState::Shown && screen[form])
+        if (walk.model().state(form) == WindowState::Shown && !windowsNamed(form).isEmpty())
             shown.push_back(form);
     }
     if (shown.empty())
         return std::nullopt;
     UserAction a{.kind = Kind::Escape, .window = shown[below(shown.size())], .control = {}, .text = {}};
-    QWidget &window = *screen[a.window];
+    QWidget &window = *windowsNamed(a.window).front();
 
     const auto named = [](auto found) {
         QStringList names;
@@ -514,7 +481,7 @@ void TestWalk::windowsFollowTheModel()
     }
     QString loads;
     for (WindowId form : editionWindows)
-        loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads()[static_cast<int>(form) - 1]);
+        loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
     qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs,
           launches + walk->launches(), qPrintable(loads));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui_test.h"
+#include "tests/support/gui_test.h"
 
 #include "windows/fonts.h"
 

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop_test.h"
+#include "tests/support/desktop_test.h"
 
-#include "windows/window_frame.h"
+#include "windows/secondary_layout.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 
-namespace vornix::desktoptest {
+#include <algorithm>
+
+namespace vornix::guitest {
 
 namespace {
 
@@ -78,8 +82,20 @@ void choose(QWidget &window, const QString &menu, const QString &item)
 
 QPoint standInPosition(WindowId form) { return {40 + 20 * static_cast<int>(form), 300}; }
 
-void RecordingLauncher::openMail(std::string_view address) { launched.push_back("mail " + std::string(address)); }
-void RecordingLauncher::openWeb(std::string_view address) { launched.push_back("web " + std::string(address)); }
+bool requestClose(QWidget &window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&window, &event); // sendEvent() would make it the program's own
+    return event.isAccepted();
+}
+
+std::unique_ptr<SecondaryWindow> secondaryWindow(WindowId form, Program &program, Launcher &launcher)
+{
+    std::unique_ptr<SecondaryWindow> window = createSecondaryWindow(form, launcher);
+    connectSecondary(*window, program, form);
+    return window;
+}
 
 void openThroughProgram(Program &program, WindowId form)
 {
@@ -115,30 +131,97 @@ void activateAsTheUser(QWidget &window)
     QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
 }
 
-Desktop::SecondaryFactory StandIns::factory()
+namespace {
+
+// A plain window, placed and hinted on the desktop as the program's own are.
+std::unique_ptr<SecondaryWindow> standIn(WindowId form)
 {
-    return [this](WindowId form) {
-        built.push_back(form);
-        // A plain window, placed and hinted on the desktop as the program's own are.
-        auto window = std::make_unique<SecondaryWindow>(Qt::Window, standInPosition(form), true, true);
-        window->setObjectName(QString::fromLatin1(designName(form)));
-        auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
-        ok->setObjectName(QStringLiteral("Command1"));
-        QObject::connect(ok, &QPushButton::clicked, window.get(), &SecondaryWindow::okClicked);
-        return window;
+    auto window = std::make_unique<SecondaryWindow>(Qt::Window, standInPosition(form), true, true);
+    window->setObjectName(QString::fromLatin1(designName(form)));
+    auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
+    ok->setObjectName(QStringLiteral("Command1"));
+    QObject::connect(ok, &QPushButton::clicked, window.get(), &SecondaryWindow::okClicked);
+    return window;
+}
+
+} // namespace
+
+Desk::Desk()
+{
+    host.carryOut = [this](HostStep step, WindowId form) {
+        if (step == HostStep::Load && std::ranges::find(secondaryWindows, form) != secondaryWindows.end())
+            windows[form] = secondaryWindow(form, program, launcher);
+        QWidget *w = window(form);
+        if (!w)
+            return;
+        switch (step) {
+        case HostStep::Load: break;
+        case HostStep::Show:
+        case HostStep::ShowAgain:
+            w->show();
+            w->activateWindow();
+            break;
+        case HostStep::Front:
+            w->raise();
+            w->activateWindow();
+            break;
+        case HostStep::Hide: w->hide(); break;
+        case HostStep::Unload: windows.erase(form); break;
+        }
     };
+    program.start();
+    host.log.clear();
+}
+
+QWidget *Desk::window(WindowId form) const
+{
+    const auto it = windows.find(form);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+QStringList Desk::log() const
+{
+    QStringList steps;
+    for (const std::string &s : host.log)
+        steps << QString::fromStdString(s);
+    return steps;
+}
+
+QWidget *Desk::open(WindowId form)
+{
+    openThroughProgram(program, form);
+    QWidget *w = window(form);
+    if (w && !QTest::qWaitForWindowActive(w))
+        qWarning("%s did not become active", designName(form).data());
+    host.log.clear();
+    return w;
+}
+
+ProgramRun::ProgramRun(Secondary secondary)
+    : desktop([this, secondary](WindowId form) {
+          built.push_back(form);
+          return secondary == StandIns ? standIn(form) : createSecondaryWindow(form, launcher);
+      })
+{
+    desktop.program().start();
 }
 
 void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-QWidget *windowOf(WindowId form)
+QList<QWidget *> windowsNamed(WindowId form)
 {
-    deletePending();
     QList<QWidget *> found;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1StringView(designName(form)))
             found << w;
     }
+    return found;
+}
+
+QWidget *windowOf(WindowId form)
+{
+    deletePending();
+    const QList<QWidget *> found = windowsNamed(form);
     if (found.size() > 1)
         QTest::qFail(qPrintable(found.first()->objectName() + " is on the screen twice"), __FILE__, __LINE__);
     return found.value(0);
@@ -155,4 +238,4 @@ void expectWindowsMatch(const WindowSet &set)
     }
 }
 
-} // namespace vornix::desktoptest
+} // namespace vornix::guitest

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The VORNIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/recording_host.h"
+
+namespace vornix {
+
+void RecordingHost::step(HostStep step, WindowId form, const char *name, bool fits, const char *fault)
+{
+    const std::string window(designName(form));
+    if (!fits)
+        faults.push_back(window + ": " + fault);
+    log.push_back(name + (" " + window));
+    if (carryOut)
+        carryOut(step, form);
+}
+
+void RecordingHost::load(WindowId form)
+{
+    const bool fresh = instance[at(form)] == 0;
+    instance[at(form)] = ++created;
+    ++loads[at(form)];
+    step(HostStep::Load, form, "load", fresh, "loaded twice");
+}
+
+void RecordingHost::showLoaded(WindowId form)
+{
+    const bool fits = instance[at(form)] && !visible[at(form)];
+    visible[at(form)] = true;
+    step(HostStep::Show, form, "show", fits, "first showing of a window that is not freshly loaded");
+}
+
+void RecordingHost::showAgain(WindowId form)
+{
+    const bool fits = instance[at(form)] && !visible[at(form)];
+    visible[at(form)] = true;
+    step(HostStep::ShowAgain, form, "show again", fits, "shown again though not hidden");
+}
+
+void RecordingHost::bringToFront(WindowId form)
+{
+    ++broughtToFront;
+    step(HostStep::Front, form, "front", visible[at(form)], "brought to the front while not shown");
+}
+
+void RecordingHost::hide(WindowId form)
+{
+    const bool fits = visible[at(form)];
+    visible[at(form)] = false;
+    step(HostStep::Hide, form, "hide", fits, "hidden while not shown");
+}
+
+void RecordingHost::unload(WindowId form)
+{
+    const bool fits = instance[at(form)] != 0;
+    instance[at(form)] = 0;
+    visible[at(form)] = false;
+    unloads.push_back(form);
+    step(HostStep::Unload, form, "unload", fits, "unloaded while not loaded");
+}
+
+void RecordingHost::endProgram()
+{
+    ++ends;
+    log.push_back("end");
+}
+
+} // namespace vornix
