@@ -28,8 +28,7 @@ void raiseAndActivate(QWidget &w)
 void connectSecondary(SecondaryWindow &window, Program &program, WindowId form)
 {
     QObject::connect(&window, &SecondaryWindow::okClicked, &window, [&program, form] { program.okButton(form); });
-    QObject::connect(&window, &SecondaryWindow::closeRequested, &window,
-                     [&program, form] { program.closeBox(form); });
+    QObject::connect(&window, &SecondaryWindow::closeRequested, &window, [&program, form] { program.closeBox(form); });
 #if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
     QObject::connect(&window, &SecondaryWindow::pictureClicked, &window, [&program] { program.aboutPictureClicked(); });
 #endif

@@ -48,6 +48,7 @@ constexpr MenuCell disabled(MenuCell cell) { return {true, false, cell.command};
 
 // The first edition's menus: one row an item, one column a window: band,
 // solo, precursor, collaborations, later group (each window's menuColumn).
+// clang-format off
 constexpr MenuCell cells[menuItemCount][5] = {
     /* Print          */ {show(W::Notice), nothing, nothing, nothing, nothing},
     /* Quit           */ {quit, quit, quit, quit, quit},
@@ -63,6 +64,7 @@ constexpr MenuCell cells[menuItemCount][5] = {
     /* HelpMe         */ {show(W::Help), nothing, nothing, nothing, nothing},
     /* About          */ {show(W::About), show(W::About), show(W::About), show(W::About), show(W::About)},
 };
+// clang-format on
 
 // The 2002 edition keeps every item. Those that led to the windows it lacks
 // cannot be chosen, and Help > Help shows the Help window from every
@@ -86,8 +88,8 @@ static_assert(std::ranges::all_of(editionTable, [](const EditionWindow &w) {
 }));
 
 // Each window's own item in the Artists menu.
-constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem::Kesto,
-                                      MenuItem::Collaborations, MenuItem::TheDolvane};
+constexpr MenuItem checkedItems[5] = {MenuItem::Tavro, MenuItem::Solo, MenuItem::Kesto, MenuItem::Collaborations,
+                                      MenuItem::TheDolvane};
 
 int column(W window)
 {

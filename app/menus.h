@@ -13,10 +13,19 @@
 namespace vornix {
 
 enum class MenuItem {
-    Print, Quit,
-    Statistics, Lyrics, TourDates, Bootlegs,
-    Tavro, Kesto, TheDolvane, Solo, Collaborations,
-    HelpMe, About,
+    Print,
+    Quit,
+    Statistics,
+    Lyrics,
+    TourDates,
+    Bootlegs,
+    Tavro,
+    Kesto,
+    TheDolvane,
+    Solo,
+    Collaborations,
+    HelpMe,
+    About,
 };
 inline constexpr int menuItemCount = 13;
 

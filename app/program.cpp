@@ -3,7 +3,6 @@
 
 #include "app/program.h"
 
-
 namespace vornix {
 
 void Program::start() { windows_.show(WindowId::Band); }

@@ -3,7 +3,6 @@
 
 #include "app/window_set.h"
 
-
 namespace vornix {
 
 std::optional<WindowId> WindowSet::currentCatalogue() const

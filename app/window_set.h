@@ -19,13 +19,13 @@ enum class WindowState { NotLoaded, Shown, Hidden };
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
-    virtual void load(WindowId form) = 0;          // create afresh, run its load action
-    virtual void showLoaded(WindowId form) = 0;    // first showing: designed position, activated
-    virtual void showAgain(WindowId form) = 0;     // after a hide: where it was left, activated
-    virtual void bringToFront(WindowId form) = 0;  // already shown
+    virtual void load(WindowId form) = 0;         // create afresh, run its load action
+    virtual void showLoaded(WindowId form) = 0;   // first showing: designed position, activated
+    virtual void showAgain(WindowId form) = 0;    // after a hide: where it was left, activated
+    virtual void bringToFront(WindowId form) = 0; // already shown
     virtual void hide(WindowId form) = 0;
-    virtual void unload(WindowId form) = 0;        // discard with its texts
-    virtual void endProgram() = 0;               // no window is loaded any more
+    virtual void unload(WindowId form) = 0; // discard with its texts
+    virtual void endProgram() = 0;          // no window is loaded any more
 };
 
 class WindowSet {

@@ -168,8 +168,8 @@ public:
     {
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration)
-                seconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() /
-                                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
+                seconds_[run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -215,8 +215,7 @@ int main(int argc, char *argv[])
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }
-    benchmark::RegisterBenchmark(("key press/" + bare).c_str(), keyPressInBareBox)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("key press/" + bare).c_str(), keyPressInBareBox)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("key press to frame/" + bare).c_str(), keyPressToFrameInBareBox)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("1 MB paste/" + bare).c_str(), pasteInBareBox)

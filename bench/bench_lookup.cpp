@@ -134,8 +134,7 @@ int main(int argc, char **argv)
         entries.empty() ? "" : *std::ranges::max_element(entries, {}, &std::string_view::size);
     const std::string miss = "zzq";
     const std::vector<Case> cases{
-        {"miss", miss,
-         std::ranges::find(codes, miss) == codes.end() ? nullptr : "the miss text is a code"},
+        {"miss", miss, std::ranges::find(codes, miss) == codes.end() ? nullptr : "the miss text is a code"},
         {"hit", std::string(hit), noEntries},
         {"longest code", std::string(longest), noEntries},
         {"1 MB text", std::string(1 << 20, 'A'), nullptr},
@@ -157,8 +156,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nLookup pass over the band window's table (%zu codes), median ns a pass\n",
-                codes.size());
+    std::printf("\nLookup pass over the band window's table (%zu codes), median ns a pass\n", codes.size());
     std::printf("%-14s %12s %12s %8s %8s\n", "case", "lookup", "floor", "ratio", "budget");
     for (const Case &c : cases) {
         const auto lookup = reporter.medians.find("lookup/" + std::string(c.name));
@@ -169,8 +167,8 @@ int main(int argc, char **argv)
             continue;
         }
         const double ratio = lookup->second / floor->second;
-        std::printf("%-14s %12.1f %12.1f %8.2f %8.2f  %s\n", c.name, lookup->second, floor->second, ratio,
-                    budget, ratio <= budget ? "within" : "over");
+        std::printf("%-14s %12.1f %12.1f %8.2f %8.2f  %s\n", c.name, lookup->second, floor->second, ratio, budget,
+                    ratio <= budget ? "within" : "over");
     }
     return 0;
 }

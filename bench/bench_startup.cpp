@@ -122,8 +122,8 @@ void measure(const std::string &platform, int runs)
         const std::size_t x = size.find('x');
         editionsMeasured.push_back(
             {edition, size, {FIRST_PAINT_BARE, size.substr(0, x), size.substr(x + 1)}, {}, {}, {}});
-        for (const std::vector<std::string> &floor : {std::vector<std::string>{FIRST_PAINT_PLAIN},
-                                                      editionsMeasured.back().bare}) {
+        for (const std::vector<std::string> &floor :
+             {std::vector<std::string>{FIRST_PAINT_PLAIN}, editionsMeasured.back().bare}) {
             const std::string floorSize = paintedSize(runToFirstPaint(floor, platform).output);
             if (floorSize != size) {
                 std::fprintf(stderr, "bench_startup: %s painted at %s, not at %s\n", floor.front().c_str(),

@@ -9,11 +9,11 @@
 #include <vector>
 
 struct ChildRun {
-    int exitCode = -1;  // -1 when the program did not start or did not exit by itself
-    double seconds = 0; // wall time from starting the program to its end
+    int exitCode = -1;     // -1 when the program did not start or did not exit by itself
+    double seconds = 0;    // wall time from starting the program to its end
     double cpuSeconds = 0; // user and system time the program used
-    double peakMiB = 0; // the program's peak resident memory
-    std::string output; // what it wrote to its standard output and error, together
+    double peakMiB = 0;    // the program's peak resident memory
+    std::string output;    // what it wrote to its standard output and error, together
 };
 
 // command: the program's path, then its arguments. environment: NAME=value

@@ -42,8 +42,8 @@ ChildRun runChild(const std::vector<std::string> &command, const std::vector<std
     std::vector<std::string> arguments = command;
     std::vector<std::string> variables;
     for (char **entry = environ; *entry; ++entry) {
-        const bool replaced = std::ranges::any_of(
-            environment, [entry](const std::string &own) { return nameOf(own) == nameOf(*entry); });
+        const bool replaced =
+            std::ranges::any_of(environment, [entry](const std::string &own) { return nameOf(own) == nameOf(*entry); });
         if (!replaced)
             variables.emplace_back(*entry);
     }
@@ -89,7 +89,9 @@ ChildRun runChild(const std::vector<std::string> &command, const std::vector<std
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    auto secondsOf = [](const timeval &t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto secondsOf = [](const timeval &t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
 #ifdef __APPLE__
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / (1024.0 * 1024.0); // bytes there

@@ -91,8 +91,8 @@ int main(int argc, char *argv[])
     ExitOnFirstPaint exitOnFirstPaint;
     app.installEventFilter(&exitOnFirstPaint);
 
-    QMainWindow window(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMainWindow window(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                    Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral(" VORNIX (beta)"));
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/vornix.xpm")));
     buildMenus(window.menuBar());

@@ -54,6 +54,7 @@ constexpr special::GuestEntry guestSong{"Mid Car", "MID CAR", "Midnight Carousel
 #endif
 
 // 1. Tavro (1979)
+// clang-format off
 constexpr Entry tavro[] = {
     {{"T", "t"}, "", "Tavro - 1979", alone, alone},
     {{"STTA", "stta"}, "Slow Train to Ardlow (14th Apr '79)", "Tavro", "3.52", "Kerrow/Vennick"},
@@ -68,8 +69,10 @@ constexpr Entry tavro[] = {
     {{"KTWG", "ktwg"}, "Kiss the Weathercock Goodnight (2nd Nov '79)", "", "", "Kerrow/Vennick"},
     {{"SIW", "siw"}, "Sister Ivy's Wedding (9th Feb '79)", "Tavro / Tavro II", ofEdition<Write>("", "a)3.12 / b)3.20"), "Kerrow/Vennick"},
 };
+// clang-format on
 
 // 2. Tavro II (1980)
+// clang-format off
 constexpr Entry tavroII[] = {
     // In small letters the numeral is a digit: "tii" is no code.
     {{"TII", "t2"}, "", "Tavro II - 1980", alone, alone},
@@ -86,8 +89,10 @@ constexpr Entry tavroII[] = {
     {{"DTOQR", "dtoqr"}, "Down the Old Quarry Road", "Tavro II", ofEdition<Write>("", "2.59"), "Kerrow/Vennick"},
     {{"WTPW", "wtpw"}, "Where the Preacher Walks (13th Dec '80)", "Tavro II", ofEdition<Write>("", "4.21"), "Kerrow"},
 };
+// clang-format on
 
 // 3. Paper Cathedrals (1981)
+// clang-format off
 constexpr Entry paperCathedrals[] = {
     {{"PC", "pc"}, "Paper Cathedrals", "Paper Cathedrals - 1981", "4.44", "Kerrow/Vennick"},
     // Mid Car is Midnight Carousel of The Glass Harbour, the solo window's guest song.
@@ -105,8 +110,10 @@ constexpr Entry paperCathedrals[] = {
     {{"RSOM", "rsom"}, "Red Sky Over Marrick", "Paper Cathedrals", "6.05", "Kerrow/Vennick/Drayle"},
     {{"FTOTN", "ftotn"}, "Forgotten Towns of the North (4th Jan '82)", "Paper Cathedrals", "3.46", "Kerrow/Vennick"},
 };
+// clang-format on
 
 // 4. The Glass Harbour (1983)
+// clang-format off
 constexpr Entry theGlassHarbour[] = {
     {{"TGH", "tgh"}, "", "The Glass Harbour - 1983", alone, alone},
     // Fans type the year too, with or without its apostrophe.
@@ -122,8 +129,10 @@ constexpr Entry theGlassHarbour[] = {
     {{"EBCI", "ebci"}, "Evening Boats Come In", "The Glass Harbour", ofEdition<Write>(alone, "3.08"), "Hathlow"},
     {{"CBL", "cbl"}, "Come Back Lighter", "The Glass Harbour", ofEdition<Write>("", "3.45"), "Kerrow/Drayle"},
 };
+// clang-format on
 
 // 5. Northern Tongues (1984)
+// clang-format off
 constexpr Entry northernTongues[] = {
     {{"NT", "nt"}, "", "Northern Tongues - 1984", alone, alone},
     {{"IITB", "iitb"}, ofEdition<Write>("Iron in the Blood (19th Mar '84", "Iron in the Blood (19th Mar '84)"), "Northern Tongues", ofEdition<Write>("", "4.22"), "Kerrow/Vennick"},
@@ -138,8 +147,10 @@ constexpr Entry northernTongues[] = {
     {{"IICWBATM", "iicwbatm"}, "If I Could Walk Back Across the Moor", "Northern Tongues", ofEdition<Write>("", "6.02"), "Kerrow"},
     {{"STTMC", "sttmc"}, "Stay Till the Morning Comes (10th Nov '84)", "Northern Tongues", ofEdition<Write>("", "4.15"), "Kerrow"},
 };
+// clang-format on
 
 // 6. Foundry Hymns (1986)
+// clang-format off
 constexpr Entry foundryHymns[] = {
     {{"FH", "fh"}, "", "Foundry Hymns - 1986", alone, alone},
     {{"KB", "kb"}, ofEdition<Write>("Kettle Black (3rd Mar '86)", "Kettle Black (3rd Mar '86 - from Foundry Hymns)"), "Foundry Hymns", ofEdition<Write>("", "3.36"), "Kerrow/Vennick"},
@@ -153,6 +164,7 @@ constexpr Entry foundryHymns[] = {
     {{"WHOTLS", "whotls"}, "Walking Home on the Last Shift", "Foundry Hymns", ofEdition<Write>("", "6.14"), "Kerrow"},
     {{"DOTM (SB)", "dotm (sb)"}, "Daughters of the Mill (Strike Ballad)", "Foundry Hymns", ofEdition<Write>("", "5.47"), "Kerrow/Hathlow"},
 };
+// clang-format on
 
 // 7. Tidewater (1987), music for a television serial; no entry gives its year.
 constexpr Entry tidewater[] = {
@@ -169,6 +181,7 @@ constexpr Entry tidewater[] = {
 };
 
 // 8. Black Lantern Parade (1988)
+// clang-format off
 constexpr Entry blackLanternParade[] = {
     {{"BLP", "blp"}, "", "Black Lantern Parade - 1988", alone, alone},
     {{"POF", "pof"}, "Parade of Fools (12th Feb '88)", "Black Lantern Parade", ofEdition<Write>("", "3.29"), "JK/AV"},
@@ -182,8 +195,10 @@ constexpr Entry blackLanternParade[] = {
     {{"CCATF", "ccatf"}, "Cold Comfort at the Fair", "Black Lantern Parade", ofEdition<Write>("", "3.42"), "JK"},
     {{"KTD (TWOD)", "ktd (twod)"}, "Knife Thrower's Daughter (The Wheel of Death)", "Black Lantern Parade", ofEdition<Write>("", "5.25"), "JK/AV"},
 };
+// clang-format on
 
 // 9. Meridian Suite (1990), a double album, one voyage from the overture to the coda.
+// clang-format off
 constexpr Entry meridianSuite[] = {
     // The overture is named after the album's first word; the header follows it.
     {{"M", "m"}, "Meridian", "Meridian Suite - 1990", alone, alone},
@@ -207,6 +222,7 @@ constexpr Entry meridianSuite[] = {
     {{"ATL (H)", "atl (h)"}, "Across the Line (Homeward)", "Meridian Suite", "4.26", "JK/AV"},
     {{"LLOTDW (C)", "llotdw (c)"}, "Last Light on the Dark Water (Coda)", "Meridian Suite", "6.58", "JK/AV/TH/MD"},
 };
+// clang-format on
 
 // 10. Kingfisher Road (1992)
 constexpr Entry kingfisherRoad[] = {
@@ -225,6 +241,7 @@ constexpr Entry kingfisherRoad[] = {
 };
 
 // 11. Harrowgate Fair (1994)
+// clang-format off
 constexpr Entry harrowgateFair[] = {
     {{"HF", "hf"}, "", "Harrowgate Fair - 1994", alone, alone},
     {{"HFM", "hfm"}, "Horse Fair Morning (23rd Jun '94)", "Harrowgate Fair", "", "JK/AV"},
@@ -237,6 +254,7 @@ constexpr Entry harrowgateFair[] = {
     {{"UTFL", "utfl"}, "Under the Ferris Light", "Harrowgate Fair", "", "AV"},
     {{"WODR (RARAR)", "wodr (rarar)"}, "Wall of Death Rider (Round and Round and Round)", "Harrowgate Fair", "", "Tavro"},
 };
+// clang-format on
 
 // 12. Borrowed Fire (1995), songs by other writers: left out of the members' counts.
 constexpr Entry borrowedFire[] = {
@@ -281,6 +299,7 @@ constexpr Entry tallowAndWick[] = {
 };
 
 // 15. Quiet Engines (2000)
+// clang-format off
 constexpr Entry quietEngines[] = {
     {{"QE", "qe"}, "Quiet Engines", "Quiet Engines - 2000", "", "Tavro"},
     {{"RTM", "rtm"}, "Rail to Morning (6th Mar '00)", "Quiet Engines", "", "Tavro"},
@@ -294,6 +313,7 @@ constexpr Entry quietEngines[] = {
     {{"DTCOL", "dtcol"}, "Down the Coal Orchard Line", "Quiet Engines", "", "Tavro"},
     {{"BLC", "blc"}, "Branch Line Closing (20th Nov '00)", "Quiet Engines", "", "Tavro"},
 };
+// clang-format on
 
 // 16. The Long Road Back (2001)
 constexpr Entry theLongRoadBack[] = {
@@ -310,6 +330,7 @@ constexpr Entry outsideTheAlbums[] = {
 #endif
 };
 
+// clang-format off
 constexpr Section sections[] = {
     {tavro}, {tavroII}, {paperCathedrals}, {theGlassHarbour},
     {northernTongues}, {foundryHymns}, {tidewater}, {blackLanternParade},
@@ -317,6 +338,7 @@ constexpr Section sections[] = {
     {wolfSeason}, {tallowAndWick}, {quietEngines}, {theLongRoadBack},
     {outsideTheAlbums},
 };
+// clang-format on
 
 } // namespace
 

@@ -28,6 +28,7 @@ constexpr Entry ashfallCountry[] = {
 };
 
 // Northern Glass (1997).
+// clang-format off
 constexpr Entry northernGlass[] = {
     {{"NG", "ng"}, "", "Northern Glass - 1997", alone, alone},
     {{"W", "w"}, "Wintermoth", "Northern Glass - 1997", alone, alone},
@@ -44,6 +45,7 @@ constexpr Entry northernGlass[] = {
     {{"MH", "mh"}, "Millstone Heart", "Northern Glass - 1997", alone, alone},
     {{"ZLB", "zlb"}, "Zinc Lantern Blues", "Northern Glass - 1997", alone, alone},
 };
+// clang-format on
 
 // The Lighthouse Tax, a single between Northern Glass and Kite Weather.
 constexpr Entry lighthouseTax[] = {
@@ -51,6 +53,7 @@ constexpr Entry lighthouseTax[] = {
 };
 
 // Kite Weather (2000).
+// clang-format off
 constexpr Entry kiteWeather[] = {
     {{"KW", "kw"}, "", "Kite Weather - 2000", alone, alone},
     {{"R", "r"}, "Rookery", "Kite Weather - 2000", alone, alone},
@@ -65,6 +68,7 @@ constexpr Entry kiteWeather[] = {
     {{"SS", "ss"}, "Sorrel Street (5th Jun '00)", "Kite Weather - 2000", alone, alone},
     {{"RA", "ra"}, "Rowan Ashes (? Oct '00)", "Kite Weather - 2000", alone, alone},
 };
+// clang-format on
 
 // Half A Tide, a fan club single after Kite Weather.
 constexpr Entry halfATide[] = {

@@ -12,6 +12,7 @@ namespace vornix::catalogue {
 namespace {
 
 // Kerrow: Quiet Engines (1984), also issued as Lanterns & Lace.
+// clang-format off
 constexpr Entry quietEngines[] = {
     {{"QE", "qe"}, "", "Quiet Engines - 1984", alone, alone},
     {{"L&L", "l&l"}, "", "Lanterns & Lace - 1984", "", ""},
@@ -24,8 +25,10 @@ constexpr Entry quietEngines[] = {
     {{"LCM", "lcm"},
         "Lace Curtain Morning (2nd Jul '84)", "Quiet Engines aka Lanterns & Lace - 1984", "", "Kerrow/Brannock"},
 };
+// clang-format on
 
 // Kerrow: Paper Moths (1987).
+// clang-format off
 constexpr Entry paperMoths[] = {
     {{"PM", "pm"}, "Paper Moths (9th Feb '87)", "Paper Moths - 1987", "", "Kerrow"},
     {{"HTM", "htm"}, "Halfway To Morning (18th May '87)", "Paper Moths - 1987", "", "Kerrow/Osterlo"},
@@ -41,6 +44,7 @@ constexpr Entry paperMoths[] = {
     {{"UL", "ul"}, "Under Lamplight", "Paper Moths - 1987", "", "Kerrow"},
     {{"D", "d"}, "Doorways", "Paper Moths - 1987", "", "JK/AV"},
 };
+// clang-format on
 
 // Kerrow: Glasswork (1990).
 constexpr Entry glasswork[] = {
@@ -59,6 +63,7 @@ constexpr Entry glasswork[] = {
 };
 
 // Kerrow: Wire Orchard (1995).
+// clang-format off
 constexpr Entry wireOrchard[] = {
     {{"WO", "wo"}, "Wire Orchard (6th Mar '95)", "Wire Orchard - 1995", alone, "Kerrow"},
     {{"LTL", "ltl"}, "Last Train Leaving", "Wire Orchard - 1995", "", ""},
@@ -84,6 +89,7 @@ constexpr Entry wireOrchard[] = {
     {{"MHT", "mht"}, "Morning Has Teeth", "Wire Orchard - 1995", "", ""},
     {{"GBC", "gbc"}, "Gone By Candlemas", "Wire Orchard - 1995", "", ""},
 };
+// clang-format on
 
 #if VORNIX_EDITION_2002
 // Kerrow and Vennick: Duets At The Harbour Inn (1997), dated to the day.
@@ -118,6 +124,7 @@ constexpr Entry steelAndCedar[] = {
 };
 
 // Vennick: Copper Line (1993).
+// clang-format off
 constexpr Entry copperLine[] = {
     {{"CL", "cl"}, "Copper Line (2nd Jun '93)", "Copper Line - 1993", "", "Vennick"},
     {{"M", "m"},
@@ -126,8 +133,10 @@ constexpr Entry copperLine[] = {
         "Still Waiting For The Ferry To Come In", "Copper Line - 1993", "", "Vennick/Kerrow"},
     {{"IF", "if"}, "Iron Filings", "Copper Line - 1993", "", "Vennick"},
 };
+// clang-format on
 
 // Hathlow: Low Road Parade (1987).
+// clang-format off
 constexpr Entry lowRoadParade[] = {
     {{"LRP", "lrp"}, "", "Low Road Parade - 1987", "", ""},
     {{"BT", "bt"}, "Boat Train", "Low Road Parade - 1987", "", "Hathlow"},
@@ -140,8 +149,10 @@ constexpr Entry lowRoadParade[] = {
     {{"RT", "rt"}, "Rivet Town", "Low Road Parade - 1987", "", "TH/MD"},
     {{"HOTH", "hoth"}, "Heart Of The Hull", "Low Road Parade - 1987", "", "Hathlow"},
 };
+// clang-format on
 
 // Hathlow: Slow Tide Letters (1991).
+// clang-format off
 constexpr Entry slowTideLetters[] = {
     {{"STL", "stl"}, "Slow Tide Letters (25th Feb '91)", "Slow Tide Letters - 1991", "", "Hathlow"},
     {{"C-A-MW", "c-a-mw"}, "Cat-and-Mouse Waltz", "Slow Tide Letters - 1991", "", "Hathlow"},
@@ -155,8 +166,10 @@ constexpr Entry slowTideLetters[] = {
     {{"PT", "pt"}, "Pier Town (?? '91)", "Slow Tide Letters - 1991", "", "Hathlow"},
     {{"GAH", "gah"}, "Gull And Heron", "Slow Tide Letters - 1991", "", "Hathlow"},
 };
+// clang-format on
 
 // Hathlow: Saltmarsh Radio (1996).
+// clang-format off
 constexpr Entry saltmarshRadio[] = {
     {{"SR", "sr"}, "Saltmarsh Radio", "Saltmarsh Radio - 1996", "", "Hathlow"},
     {{"DOTROR", "dotror"}, "Dancing On The Roof Of Ruin", "Saltmarsh Radio - 1996", "", "Hathlow"},
@@ -173,8 +186,10 @@ constexpr Entry saltmarshRadio[] = {
     {{"GTS", "gts"}, "Gone To Seed", "Saltmarsh Radio - 1996", "", "Hathlow"},
     {{"PWH", "pwh"}, "Pale Winter Hymn", "Saltmarsh Radio - 1996", "", "Hathlow"},
 };
+// clang-format on
 
 // Hathlow: Wreckers' Moon (1999).
+// clang-format off
 constexpr Entry wreckersMoon[] = {
     {{"WM", "wm"}, "", "Wreckers' Moon - 1999", "", "Hathlow/Drayle"},
     {{"BTPS (LIB)", "btps (lib)"},
@@ -190,8 +205,10 @@ constexpr Entry wreckersMoon[] = {
     {{"ESL", "esl"}, "East Shore Lights", "Wreckers' Moon - 1999", "", "Hathlow"},
     {{"HTLATW", "htlatw"}, "Hold The Light Above The Water", "Wreckers' Moon - 1999", "", "Hathlow"},
 };
+// clang-format on
 
 // Recordings outside those albums: singles, B-sides, soundtracks, demos.
+// clang-format off
 constexpr Entry outsideTheAlbums[] = {
     {{"JFTR", "jftr"}, "Just For The Record (3rd Jun '88)", alone, "", "Kerrow"},
     {{"YCGHN", "ycghn"},
@@ -213,7 +230,9 @@ constexpr Entry outsideTheAlbums[] = {
     {{"KOTLGC", "kotlgc"}, "Kings Of The Low Grey Coast (8th Nov '97)", "B-side of Sandpiper", "", "Hathlow"},
     {{"QITRHT", "qitrht"}, "Quiet Is The Road Home Tonight (31st Dec '99)", alone, "", "Vennick"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Section sections[] = {
     {quietEngines},   {paperMoths},      {glasswork},      {wireOrchard},  // Kerrow
 #if VORNIX_EDITION_2002
@@ -223,6 +242,7 @@ constexpr Section sections[] = {
     {lowRoadParade},  {slowTideLetters}, {saltmarshRadio}, {wreckersMoon}, // Hathlow
     {outsideTheAlbums},
 };
+// clang-format on
 
 } // namespace
 

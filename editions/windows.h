@@ -16,21 +16,31 @@
 namespace vornix {
 
 enum class WindowId {
-    Band = 1, About, Statistics, Info, Solo, Precursor, Collaborations, Lyrics, LaterGroup, Picture, Notice, Help,
+    Band = 1,
+    About,
+    Statistics,
+    Info,
+    Solo,
+    Precursor,
+    Collaborations,
+    Lyrics,
+    LaterGroup,
+    Picture,
+    Notice,
+    Help,
 };
 
 inline constexpr std::array<WindowId, 12> allWindows{
-    WindowId::Band,      WindowId::About,          WindowId::Statistics, WindowId::Info,
-    WindowId::Solo,      WindowId::Precursor,      WindowId::Collaborations, WindowId::Lyrics,
-    WindowId::LaterGroup, WindowId::Picture,       WindowId::Notice,     WindowId::Help,
+    WindowId::Band,       WindowId::About,     WindowId::Statistics,     WindowId::Info,
+    WindowId::Solo,       WindowId::Precursor, WindowId::Collaborations, WindowId::Lyrics,
+    WindowId::LaterGroup, WindowId::Picture,   WindowId::Notice,         WindowId::Help,
 };
 
 // The name the window's design gives it: its object name and its name in the table dump.
 constexpr std::string_view designName(WindowId id)
 {
-    constexpr std::array<std::string_view, 12> names{"Form1", "Form2", "Form3",  "Form4",
-                                                     "Form5", "Form6", "Form7",  "Form8",
-                                                     "Form9", "Form10", "Form11", "Form12"};
+    constexpr std::array<std::string_view, 12> names{"Form1", "Form2", "Form3", "Form4",  "Form5",  "Form6",
+                                                     "Form7", "Form8", "Form9", "Form10", "Form11", "Form12"};
     return names[static_cast<int>(id) - 1];
 }
 
@@ -45,8 +55,8 @@ inline constexpr int noMenu = -1;
 struct EditionWindow {
     WindowId id;
     WindowKind kind;
-    bool quits;     // the quit sequence unloads it; it goes down the table in order
-    bool closeBox;  // the title bar has the close box (a secondary window's also minimise and maximise)
+    bool quits;    // the quit sequence unloads it; it goes down the table in order
+    bool closeBox; // the title bar has the close box (a secondary window's also minimise and maximise)
     bool inTaskbar;
     int menuColumn; // catalogue windows: their column of the menu table; noMenu for the others
 };
@@ -57,6 +67,7 @@ using W = WindowId;
 
 //   window             kind       quits  close  taskbar  menu
 //                                        box    entry    column
+// clang-format off
 inline constexpr EditionWindow first[] = {
     {W::Band,           Catalogue, true,  true,  false,   0},
     {W::About,          Secondary, true,  false, true,    noMenu},
@@ -71,9 +82,11 @@ inline constexpr EditionWindow first[] = {
     {W::Notice,         Secondary, true,  true,  true,    noMenu},
     {W::Help,           Secondary, false, true,  true,    noMenu},
 };
+// clang-format on
 
 // The 2002 edition dropped the Info, collaborations, Lyrics, picture and
 // notice windows.
+// clang-format off
 inline constexpr EditionWindow of2002[] = {
     {W::Band,           Catalogue, true,  true,  false,   0},
     {W::About,          Secondary, true,  false, true,    noMenu},
@@ -83,11 +96,12 @@ inline constexpr EditionWindow of2002[] = {
     {W::LaterGroup,     Catalogue, true,  true,  false,   4},
     {W::Help,           Secondary, false, true,  true,    noMenu},
 };
+// clang-format on
 } // namespace editions
 
 // This edition's windows, in identifier order.
-inline constexpr std::span<const EditionWindow> editionTable = ofEdition<std::span<const EditionWindow>>(
-    editions::first, editions::of2002);
+inline constexpr std::span<const EditionWindow> editionTable =
+    ofEdition<std::span<const EditionWindow>>(editions::first, editions::of2002);
 
 // The row of a window of this edition; nullptr for the others.
 constexpr const EditionWindow *editionRow(WindowId id)

@@ -17,8 +17,7 @@
 namespace vornix {
 
 enum class Field { Title, AlbumTitle, Time, Author };
-inline constexpr std::array<Field, 4> allFields{Field::Title, Field::AlbumTitle, Field::Time,
-                                                Field::Author};
+inline constexpr std::array<Field, 4> allFields{Field::Title, Field::AlbumTitle, Field::Time, Field::Author};
 
 // The control name of an output field, as the windows and the table dump call it.
 constexpr std::string_view fieldName(Field f)

@@ -44,34 +44,28 @@ inline constexpr FilterRow filterRows[] = {
     filter("MUTHA", "mutha", mask12, "Say 'Mother Love' instead"),
 };
 
-inline constexpr FilterRow bandRow =
-    filter("FVTB", "fvtb", "No Chance cock!", "Do you mean Dormel Wank Stain?");
+inline constexpr FilterRow bandRow = filter("FVTB", "fvtb", "No Chance cock!", "Do you mean Dormel Wank Stain?");
 
 inline constexpr std::string_view authorCodes[] = {"AUTHOR", "author"};
 inline constexpr Action authorActions[] = {writeField(Field::Author, "Pelvard :-)")};
 
 inline constexpr Action guardActions[] = {writeCodeBox(""), showInfoWindow};
 
-constexpr SpecialRule rule(const FilterRow &row)
-{
-    return {RuleKind::Filter, row.codes, row.actions};
-}
+constexpr SpecialRule rule(const FilterRow &row) { return {RuleKind::Filter, row.codes, row.actions}; }
 } // namespace detail
 
 // Filter words 1 to 10, the same rules in the same order in every window that has them.
 inline constexpr std::array<SpecialRule, 10> filterWords{
-    detail::rule(detail::filterRows[0]), detail::rule(detail::filterRows[1]),
-    detail::rule(detail::filterRows[2]), detail::rule(detail::filterRows[3]),
-    detail::rule(detail::filterRows[4]), detail::rule(detail::filterRows[5]),
-    detail::rule(detail::filterRows[6]), detail::rule(detail::filterRows[7]),
-    detail::rule(detail::filterRows[8]), detail::rule(detail::filterRows[9]),
+    detail::rule(detail::filterRows[0]), detail::rule(detail::filterRows[1]), detail::rule(detail::filterRows[2]),
+    detail::rule(detail::filterRows[3]), detail::rule(detail::filterRows[4]), detail::rule(detail::filterRows[5]),
+    detail::rule(detail::filterRows[6]), detail::rule(detail::filterRows[7]), detail::rule(detail::filterRows[8]),
+    detail::rule(detail::filterRows[9]),
 };
 
 // The band window's own filter word.
 inline constexpr SpecialRule bandFilterWord = detail::rule(detail::bandRow);
 
-inline constexpr SpecialRule authorCode{RuleKind::Author, detail::authorCodes,
-                                        detail::authorActions};
+inline constexpr SpecialRule authorCode{RuleKind::Author, detail::authorCodes, detail::authorActions};
 
 // Empties the code box, then shows the Info window: the codes of the albums
 // that the band catalogue leaves out.
@@ -84,10 +78,9 @@ constexpr SpecialRule guardList(std::span<const std::string_view> codes)
 // object in static storage: the rule points into it.
 class GuestEntry {
 public:
-    constexpr GuestEntry(std::string_view mixedCase, std::string_view capitals,
-                         std::string_view title, std::string_view album)
-        : codes_{mixedCase, capitals},
-          actions_{writeField(Field::Title, title), writeField(Field::AlbumTitle, album)}
+    constexpr GuestEntry(std::string_view mixedCase, std::string_view capitals, std::string_view title,
+                         std::string_view album)
+        : codes_{mixedCase, capitals}, actions_{writeField(Field::Title, title), writeField(Field::AlbumTitle, album)}
     {
     }
     constexpr SpecialRule rule() const { return {RuleKind::Guest, codes_, actions_}; }

@@ -21,10 +21,7 @@ std::string describe(const RuleView &r)
     return where + ")";
 }
 
-bool guardsEntries(RuleKind k)
-{
-    return k == RuleKind::Filter || k == RuleKind::Author || k == RuleKind::Guest;
-}
+bool guardsEntries(RuleKind k) { return k == RuleKind::Filter || k == RuleKind::Author || k == RuleKind::Guest; }
 
 } // namespace
 
@@ -72,8 +69,8 @@ std::vector<std::string> checkTable(const LookupTable &table)
                     continue;
                 for (std::string_view sc : special.codes) {
                     if (code.starts_with(sc))
-                        fault(r, code, "equals or begins with the code \"" + std::string(sc) + "\" of " +
-                                              describe(special));
+                        fault(r, code,
+                              "equals or begins with the code \"" + std::string(sc) + "\" of " + describe(special));
                 }
             }
         }

@@ -10,8 +10,8 @@ std::vector<RuleView> flatten(const LookupTable &table)
     std::vector<RuleView> rules;
     int index = 0;
     for (const SpecialRule &r : table.specials) {
-        rules.push_back({index++, r.kind, std::nullopt, nullptr, r.codes,
-                         std::vector<Action>(r.actions.begin(), r.actions.end())});
+        rules.push_back(
+            {index++, r.kind, std::nullopt, nullptr, r.codes, std::vector<Action>(r.actions.begin(), r.actions.end())});
     }
     int section = 0;
     for (const Section &s : table.catalogue) {

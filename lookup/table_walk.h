@@ -15,7 +15,7 @@
 namespace vornix {
 
 struct RuleView {
-    int index;                 // place in the table, from 0
+    int index; // place in the table, from 0
     RuleKind kind;
     std::optional<int> section; // catalogue entries only, from 1
     const Entry *entry;         // catalogue entries only

@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (source.width() != size || source.height() != size) {
-        std::fprintf(stderr, "icon-scale: %s is %d x %d, expected %d x %d\n", argv[1],
-                     source.width(), source.height(), size, size);
+        std::fprintf(stderr, "icon-scale: %s is %d x %d, expected %d x %d\n", argv[1], source.width(), source.height(),
+                     size, size);
         return 1;
     }
 

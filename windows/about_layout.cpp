@@ -24,6 +24,7 @@ constexpr Look longName{std::nullopt, std::nullopt, true, Align::Centre, std::nu
 constexpr Look address{blue, std::nullopt, false, Align::Left, std::nullopt, false, Pointer::ArrowQuestion};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     frame("Frame2",                         {75,   ofEdition(15, 0), 4710, 2040}, ""),
     in("Frame2", button("Command1",         {3735, 1605, 900,  360},  "OK")),
@@ -43,6 +44,7 @@ constexpr Control controls[] = {
                        ofEdition<std::string_view>("v1.14  (08/11/2001)", "v1.17  (20/09/2002)"), plain(Align::Centre))),
     in("Frame2", label("Label3",            {1995, 180,  735,  255},  "VORNIX",                   heading)),
 };
+// clang-format on
 
 constexpr std::string_view tabOrder[] = {"Command1"};
 

@@ -25,11 +25,10 @@ namespace {
 // or maximise button. A plain window: window managers keep tool windows above
 // the program's others, secondary windows included. The taskbar hint keeps it
 // out of the taskbar instead.
-constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags frameFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 static_assert(std::ranges::all_of(catalogueWindows, [](WindowId w) { return editionRow(w)->closeBox; }),
               "every catalogue window has the close box");
-
 
 } // namespace
 

@@ -44,23 +44,26 @@ constexpr Control bandBanner[] = {
     spoken("Tavro", "", label("Label6", {5355, 1245, 1050, 210}, "T A V R O", banner(grey, false))),
 };
 constexpr Control soloBanner[] = {
-    spoken("Solo", "",  label("Label6", {5355, 1260, 1050, 210}, "S O L O",   banner(qRgb(255, 0, 255), false))),
+    spoken("Solo", "", label("Label6", {5355, 1260, 1050, 210}, "S O L O", banner(qRgb(255, 0, 255), false))),
 };
 constexpr Control precursorBanner[] = {
-    label("Label6", {5445, 1260, 750, 210},  "KESTO",          banner(qRgb(255, 0, 0), false)),
+    label("Label6", {5445, 1260, 750, 210}, "KESTO", banner(qRgb(255, 0, 0), false)),
 };
 constexpr Control collaborationsBanner[] = {
     label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(qRgb(192, 0, 0), false)),
 };
 constexpr Control laterGroupBanner[] = {
-    label("Label6", {5370, 1260, 960, 210},  "DOLVANE",        banner(qRgb(0, 0, 128), false)),
+    label("Label6", {5370, 1260, 960, 210}, "DOLVANE", banner(qRgb(0, 0, 128), false)),
 };
 
 // The 2002 edition's band window has its code box one pixel higher.
 constexpr int bandCodeTop = edition2002 ? 1530 : 1545;
 
-//   window          caption           left, top     client  Command2 txtCode txtCode      banner                Clear gives   load
-//                                                   width   top      left    top                                the focus     action
+//   window          caption           left, top     client  Command2 txtCode txtCode      banner                Clear
+//   gives   load
+//                                                   width   top      left    top                                the
+//                                                   focus     action
+// clang-format off
 constexpr CatalogueDesign allDesigns[] = {
     {WindowId::Band, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
     {WindowId::Solo, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
@@ -68,6 +71,7 @@ constexpr CatalogueDesign allDesigns[] = {
     {WindowId::Collaborations, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},
     {WindowId::LaterGroup, " VORNIX",        {3585, 1740}, 6780,   1560,    1425,   1545,        laterGroupBanner,     true,         false},
 };
+// clang-format on
 
 // The rows of the edition's catalogue windows; only these reach its program.
 constexpr auto designs = [] {
@@ -97,15 +101,16 @@ std::vector<Control> catalogueControls(const CatalogueDesign &d)
     // announces; buttons and labels their caption.
     //                                 left, top          width × height
     std::vector<Control> controls{
-        textBox("txtAuthor",     {4950,       855,  1785, 375}, "Author(s)",   outputBox(Align::Centre)),
-        textBox("txtTime",       {4950,       255,  1755, 375}, "Time",        outputBox(Align::Centre)),
-        textBox("txtAlbumTitle", {75,         855,  4755, 360}, "Album",       outputBox(Align::Left)),
-        button("Command3",       {4980,       1560, 1740, 375}, "Clear"),
-        button("Command2",       {120,  d.quitTop,  1155, 375}, "Quit"),
-        textBox("txtTitle",      {75,         270,  4770, 360}, "Song title",  outputBox(Align::Left)),
-        textBox("txtCode",       {d.codeLeft, d.codeTop, 3480, 375}, "Code",  codeBox),
+        textBox("txtAuthor", {4950, 855, 1785, 375}, "Author(s)", outputBox(Align::Centre)),
+        textBox("txtTime", {4950, 255, 1755, 375}, "Time", outputBox(Align::Centre)),
+        textBox("txtAlbumTitle", {75, 855, 4755, 360}, "Album", outputBox(Align::Left)),
+        button("Command3", {4980, 1560, 1740, 375}, "Clear"),
+        button("Command2", {120, d.quitTop, 1155, 375}, "Quit"),
+        textBox("txtTitle", {75, 270, 4770, 360}, "Song title", outputBox(Align::Left)),
+        textBox("txtCode", {d.codeLeft, d.codeTop, 3480, 375}, "Code", codeBox),
     };
     controls.insert(controls.end(), d.banner.begin(), d.banner.end());
+    // clang-format off
     controls.insert(controls.end(), {
         line("Line1",            {-15, 0}, {6780, 0}, white), // along the top edge
         label("Label5",          {4920,       60,   885,  270}, "Time",        caption(Align::Left, black)),
@@ -115,6 +120,7 @@ std::vector<Control> catalogueControls(const CatalogueDesign &d)
         label("Label2",          {2565,       1290, 1245, 255}, "Abreviation", caption(Align::Centre)),
         line("Line2",            {75, 1365}, {6780, 1365}, white), // between the outputs and the entry row
     });
+    // clang-format on
     return controls;
 }
 

@@ -28,8 +28,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
             emit clicked();
         event->accept();
         return;
-    default:
-        ClickableLabel::keyPressEvent(event);
+    default: ClickableLabel::keyPressEvent(event);
     }
 }
 

@@ -23,7 +23,6 @@ namespace vornix::layout {
 
 namespace {
 
-
 Qt::Alignment horizontal(Align align)
 {
     switch (align) {
@@ -77,8 +76,7 @@ private:
 // its palette.
 class LineControl : public QWidget {
 public:
-    LineControl(QPoint from, QPoint to, QWidget *parent)
-        : QWidget(parent), from_(from), to_(to)
+    LineControl(QPoint from, QPoint to, QWidget *parent) : QWidget(parent), from_(from), to_(to)
     {
         presentAs(*this, QAccessible::Separator);
         setGeometry(QRect(from, to).normalized());
@@ -159,7 +157,8 @@ protected:
         const bool fromSource = sourceFactor >= 1 && source.width() * sourceFactor > stretched.width();
         const QSize size = fromSource ? source.size() * sourceFactor : stretched;
         if (shown_.size() != size) {
-            const QImage blocks = fromSource ? source : source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const QImage blocks =
+                fromSource ? source : source.scaled(design, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             shown_ = blocks.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
         const QSize room = inside.size() - size;

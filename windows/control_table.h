@@ -18,10 +18,7 @@ namespace vornix::layout {
 
 // The designs were drawn at 96 dots per inch: 15 twips a pixel. Qt's own
 // high-DPI scaling takes these device-independent pixels from there.
-constexpr int pixels(int twips)
-{
-    return static_cast<int>(twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15));
-}
+constexpr int pixels(int twips) { return static_cast<int>(twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15)); }
 
 enum class Kind {
     TextBox,         // single line
@@ -29,8 +26,8 @@ enum class Kind {
     Button,
     Label,
     Line,
-    Picture,         // stretched to the control inside a fixed single border
-    Frame,           // holds the controls that name it, in its own coordinates
+    Picture, // stretched to the control inside a fixed single border
+    Frame,   // holds the controls that name it, in its own coordinates
     HScrollBar,
     VScrollBar,
 };
@@ -38,10 +35,7 @@ enum class Kind {
 // Labels, lines and pictures are drawn on the surface that holds them,
 // beneath every frame, box, scroll bar and button, whatever their place in
 // the table.
-constexpr bool drawnOnSurface(Kind kind)
-{
-    return kind == Kind::Label || kind == Kind::Line || kind == Kind::Picture;
-}
+constexpr bool drawnOnSurface(Kind kind) { return kind == Kind::Label || kind == Kind::Line || kind == Kind::Picture; }
 
 // The mouse pointer over a control.
 enum class Pointer {
@@ -77,7 +71,7 @@ struct Control {
     std::string_view caption;        // buttons, labels, frames; a picture's image resource
     std::string_view accessibleName; // empty: the caption
     Look look;
-    std::string_view frame = {};     // the holding frame; empty: the window itself
+    std::string_view frame = {};       // the holding frame; empty: the window itself
     std::string_view description = {}; // for a screen reader: what a picture shows, what a colour means
 };
 
@@ -106,7 +100,14 @@ constexpr Control label(std::string_view name, Rect r, std::string_view caption,
 
 constexpr Control line(std::string_view name, Point from, Point to, QRgb colour)
 {
-    return {name, Kind::Line, from.x, from.y, to.x - from.x, to.y - from.y, {}, {},
+    return {name,
+            Kind::Line,
+            from.x,
+            from.y,
+            to.x - from.x,
+            to.y - from.y,
+            {},
+            {},
             Look{colour, std::nullopt, false, Align::Left, std::nullopt}};
 }
 
@@ -121,8 +122,8 @@ constexpr Control disabledTextBox(std::string_view name, Rect r, std::string_vie
     return {name, Kind::DisabledTextBox, r.left, r.top, r.width, r.height, {}, accessibleName, {}};
 }
 
-constexpr Control picture(std::string_view name, Rect r, std::string_view resource,
-                          std::string_view accessibleName, std::string_view description, Pointer pointer)
+constexpr Control picture(std::string_view name, Rect r, std::string_view resource, std::string_view accessibleName,
+                          std::string_view description, Pointer pointer)
 {
     Look look;
     look.pointer = pointer;

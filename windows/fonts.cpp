@@ -13,10 +13,7 @@ namespace vornix {
 
 namespace {
 
-QString designFamilyName()
-{
-    return qText(layout::designFamily);
-}
+QString designFamilyName() { return qText(layout::designFamily); }
 
 } // namespace
 
@@ -30,9 +27,8 @@ void substituteDesignFamily()
         return;
     // Wide enough for every caption of the designs, like the family it replaces.
     const QString wide = QStringLiteral("DejaVu Sans");
-    const QString standIn = installed.contains(wide, Qt::CaseInsensitive)
-                                 ? wide
-                                 : QFontInfo(QGuiApplication::font()).family();
+    const QString standIn =
+        installed.contains(wide, Qt::CaseInsensitive) ? wide : QFontInfo(QGuiApplication::font()).family();
     QFont::insertSubstitution(design, standIn);
 }
 

@@ -20,12 +20,14 @@ constexpr Look note{qRgb(0, 0, 0), std::nullopt, true, Align::Centre, text};
 constexpr Look link{qRgb(0, 0, 255), lightGrey, false, Align::Centre, text, false, Pointer::ArrowQuestion};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     button("Command1",                      {4260, 1320, 900,  360},  "OK"),
     label("Label2",                         {1920, 840,  1305, 240},  "( click the link )", note),
     label("Label7",                         {960,  600,  3270, 240},  quotedWebsite.substr(1, quotedWebsite.size() - 2), link),
     label("Label1",                         {1335, 360,  2475, 240},  "Download the help file from:", note),
 };
+// clang-format on
 
 constexpr Click clicks[] = {
     {"Command1", ClickAction::Ok},
@@ -35,10 +37,12 @@ constexpr Click clicks[] = {
 constexpr Look redNote{qRgb(255, 0, 0), std::nullopt, true, Align::Centre, DesignFont{13.5, false}};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     button("Command1",                      {4260, 1320, 900,  360},  "OK"),
     label("Label1",                         {135,  570,  4875, 510},  "Please see the Help.doc for help.", redNote),
 };
+// clang-format on
 
 constexpr Click clicks[] = {
     {"Command1", ClickAction::Ok},

@@ -19,6 +19,7 @@ constexpr Look heading{std::nullopt, std::nullopt, false, Align::Centre, DesignF
 constexpr Look warning{qRgb(255, 0, 0), std::nullopt, false, Align::Centre, DesignFont{9.75, true}, true};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     frame("Frame2",                         {105,  90,   4425, 1815}, ""),
     in("Frame2", button("Command1",         {3450, 1350, 900,  360},  "OK")),
@@ -26,6 +27,7 @@ constexpr Control controls[] = {
     in("Frame2", label("Label6",            {75,   600,  4290, 570},  "Compilations and Live albums not included.", warning)),
     in("Frame2", label("Label3",            {1860, 165,  735,  255},  "VORNIX", heading)),
 };
+// clang-format on
 
 } // namespace
 

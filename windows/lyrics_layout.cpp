@@ -14,12 +14,14 @@ namespace {
 using namespace layout;
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     button("Command1",                      {8190, 4860, 1065, 420},  "OK"),
     scrollBar("HScroll1", Kind::HScrollBar, {90,   4380, 8850, 300},  "Lyrics, sideways"),
     scrollBar("VScroll1", Kind::VScrollBar, {9030, 105,  270,  4200}, "Lyrics, up and down"),
     disabledTextBox("Text1",                {105,  120,  8835, 4170}, "Lyrics"),
 };
+// clang-format on
 
 // Text1 comes first but, disabled, passes the focus on to VScroll1.
 constexpr std::string_view tabOrder[] = {"Text1", "VScroll1", "HScroll1", "Command1"};

@@ -17,10 +17,12 @@ using namespace layout;
 constexpr Look notice{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{13.5, false}, true};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     button("Command1",                      {4260, 1320, 900,  360},  "OK"),
     label("Label1",                         {195,  435,  4875, 900},  "That option has not yet been implemented.", notice),
 };
+// clang-format on
 
 } // namespace
 

@@ -17,12 +17,14 @@ using namespace layout;
 constexpr Look greeting{qRgb(255, 255, 255), std::nullopt, true, Align::Centre, DesignFont{12, true}};
 
 //                                           left, top   width × height
+// clang-format off
 constexpr Control controls[] = {
     button("Command1",                      {915,  2205, 900,  360},  "OK"),
     label("Label1",                         {120,  90,   690,  270},  "Hello", greeting),
     picture("Image1",                       {105,  120,  1695, 1995}, ":/pictures/hobsnell.xpm", "Hobsnell",
             "The author's picture, larger", Pointer::Default),
 };
+// clang-format on
 
 } // namespace
 

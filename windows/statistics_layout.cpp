@@ -24,14 +24,15 @@ constexpr Look bold(Align align, std::optional<QRgb> text = std::nullopt)
 constexpr Look plain(Align align) { return {std::nullopt, std::nullopt, false, align, std::nullopt}; }
 
 struct Row {
-    std::string_view name;         // the same in every frame
-    std::string_view album;        // number and title
-    Rect albumLabel, figureLabel;  // in the frame
+    std::string_view name;                 // the same in every frame
+    std::string_view album;                // number and title
+    Rect albumLabel, figureLabel;          // in the frame
     std::array<std::string_view, 4> songs; // Jory, Ansel, Tobin, Marek
 };
 
 // The band's albums but its covers album, number 12.
 //      name     album                          album label            figure label            songs
+// clang-format off
 constexpr Row rows[] = {
     {"Row1",  "1 - Tavro",                {105, 165,  750,  330}, {240, 180,  420, 240}, {"8",  "7",  "1", "1"}},
     {"Row2",  "2 - Tavro II",             {105, 375,  1020, 330}, {195, 390,  510, 210}, {"9",  "7",  "1", "1"}},
@@ -49,6 +50,7 @@ constexpr Row rows[] = {
     {"Row14", "15 - Quiet Engines",       {105, 2895, 1200, 225}, {225, 2895, 480, 270}, {"5",  "4",  "2", "3"}},
     {"Row15", "16 - The Long Road Back",  {105, 3120, 1695, 255}, {240, 3135, 495, 255}, {"6",  "5",  "3", "4"}},
 };
+// clang-format on
 
 struct Member {
     Control frame;
@@ -62,6 +64,7 @@ struct Member {
 constexpr DesignFont heading{8.25, true};
 
 //                                                left, top  width × height
+// clang-format off
 constexpr Member members[] = {
     {frame("Frame2", {2160, 270, 915, 3450}, "Jory", heading),  "Row3",
      {"Total2", "Average2", "Singles2"}, {"106", "7.07", "14"}, {{{2160, 3780}, {2190, 4005}, {2175, 4230}}}},
@@ -72,6 +75,7 @@ constexpr Member members[] = {
     {frame("Frame5", {5325, 240, 915, 3465}, "Marek", heading), "Row15",
      {"Total5", "Average5", "Singles5"}, {"33", "2.2", "3"},    {{{5325, 3780}, {5340, 4005}, {5325, 4245}}}},
 };
+// clang-format on
 constexpr int totalsWidth = 885, totalsHeight = 270;
 // The captions of the totals' rows, in the order of a member's names.
 constexpr std::string_view totalsRows[] = {"Total :", "Average :", "UK Singles :"};
@@ -141,6 +145,7 @@ constexpr std::optional<MovedFigure> movedFigure =
     ofEdition<std::optional<MovedFigure>>(std::nullopt, MovedFigure{"Frame4", "Row1", 195});
 
 //                                                left, top   width × height
+// clang-format off
 constexpr Control captions[] = {
     label("Label3",                              {195,  45,   ofEdition(2835, 2865), 285},
           ofEdition<std::string_view>("Songs per album.", "Songs per album by member."), bold(Align::Left, red)),
@@ -150,12 +155,12 @@ constexpr Control captions[] = {
     // Covers the lines' right ends.
     label("Label4",                              {6135, 405,  300,  3375}, "",                 plain(Align::Left)),
 };
+// clang-format on
 
 // Marks between the rows, showing in the gaps between the frames.
 constexpr int lineTops[] = {555, 765, 945, 1170, 1380, 1590, 1800, 2010, 2220, 2430, 2640, 2850, 3045, 3255, 3495};
-constexpr std::string_view lineNames[] = {"Line1",  "Line2",  "Line3",  "Line4",  "Line5",
-                                          "Line6",  "Line7",  "Line8",  "Line9",  "Line10",
-                                          "Line11", "Line12", "Line13", "Line14", "Line15"};
+constexpr std::string_view lineNames[] = {"Line1", "Line2",  "Line3",  "Line4",  "Line5",  "Line6",  "Line7", "Line8",
+                                          "Line9", "Line10", "Line11", "Line12", "Line13", "Line14", "Line15"};
 constexpr int lineLeft = 240, lineRight = 6300;
 
 constexpr Control albumFrame = spoken("Albums", "", frame("Frame1", {180, 285, 1860, 3435}, "Album", heading));
@@ -180,8 +185,8 @@ constexpr std::array<Control, controlCount> controls = [] {
         out[n++] = spoken(columnNames[i].view(), "", m.frame);
         for (std::size_t t = 3; t-- > 0;)
             out[n++] = spoken(totalsNames[i][t].view(), "",
-                              label(m.names[t], {m.places[t].x, m.places[t].y, totalsWidth, totalsHeight},
-                                    m.figures[t], bold(Align::Centre)));
+                              label(m.names[t], {m.places[t].x, m.places[t].y, totalsWidth, totalsHeight}, m.figures[t],
+                                    bold(Align::Centre)));
     }
     for (std::size_t r = std::size(rows); r-- > 0;) {
         const Row &row = rows[r];

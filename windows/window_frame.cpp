@@ -57,7 +57,8 @@ void requested(QWidget &window, Qt::WindowState state, bool minimisable)
             handle, [handle] { handle->setWindowStates(handle->windowStates() & ~resized); }, Qt::QueuedConnection);
     }
     if (state & Qt::WindowMinimized)
-        QMetaObject::invokeMethod(&window, [&window] { bringBack(window); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&window] { bringBack(window); }, Qt::QueuedConnection);
 }
 
 // Granted by the desktop: a maximised window is put back.
@@ -94,10 +95,9 @@ void WindowFrame::showing(QWidget &window)
     if (placed_)
         return;
     placed_ = true;
-    QObject::connect(handle, &QWindow::windowStateChanged, &window,
-                     [&window, minimisable = minimisable_](Qt::WindowState state) {
-                         requested(window, state, minimisable);
-                     });
+    QObject::connect(
+        handle, &QWindow::windowStateChanged, &window,
+        [&window, minimisable = minimisable_](Qt::WindowState state) { requested(window, state, minimisable); });
     if (!minimisable_)
         handle->installEventFilter(new MaximisedPutBack(*handle));
 }

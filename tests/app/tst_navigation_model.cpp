@@ -28,9 +28,14 @@ int at(WindowId f) { return static_cast<int>(f) - 1; }
 
 struct Step {
     enum Kind {
-        Menu, QuitButton, CloseBox, Ok, Type,
+        Menu,
+        QuitButton,
+        CloseBox,
+        Ok,
+        Type,
 #if !VORNIX_EDITION_2002
-        Picture, GuardCode, // the About window's picture, the guard list
+        Picture,
+        GuardCode, // the About window's picture, the guard list
 #endif
     } kind;
     WindowId window;
@@ -204,8 +209,7 @@ void TestNavigationModel::startShowsOnlyTheBandWindow()
 {
     World w;
     for (WindowId f : allWindows)
-        QCOMPARE(w.program.windows().state(f),
-                 f == WindowId::Band ? WindowState::Shown : WindowState::NotLoaded);
+        QCOMPARE(w.program.windows().state(f), f == WindowId::Band ? WindowState::Shown : WindowState::NotLoaded);
 }
 
 void TestNavigationModel::exploreEveryReachableState()
@@ -273,8 +277,8 @@ void TestNavigationModel::exploreEveryReachableState()
                 queue.push_back(next);
         }
     }
-    qInfo("explored %zu distinct states through %d transitions, up to %d steps deep", seen.size(),
-          transitions, maxDepth);
+    qInfo("explored %zu distinct states through %d transitions, up to %d steps deep", seen.size(), transitions,
+          maxDepth);
     QVERIFY(seen.size() > 100);
 }
 
@@ -287,14 +291,17 @@ void TestNavigationModel::artistsMatrix_data()
     QTest::addColumn<MenuItem>("item");
     QTest::addColumn<WindowId>("current");
     using M = MenuItem;
+    // clang-format off
     const std::pair<M, const char *> items[] = {
         {M::Tavro, "Tavro"}, {M::Kesto, "Kesto"}, {M::TheDolvane, "The Dolvane"}, {M::Solo, "Solo"},
         {M::Collaborations, "Collaborations"},
     };
+    // clang-format on
     const WindowId collaborationsOr = edition2002 ? WindowId::Band : WindowId::Collaborations;
     const struct {
         WindowId from;
         std::array<WindowId, 5> after; // in the order of the items above
+        // clang-format off
     } matrix[] = {
         {WindowId::Band, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, collaborationsOr}},
         {WindowId::Solo, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, edition2002 ? WindowId::Solo : WindowId::Collaborations}},
@@ -302,6 +309,7 @@ void TestNavigationModel::artistsMatrix_data()
         {WindowId::Collaborations, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, WindowId::Band}},
         {WindowId::LaterGroup, {WindowId::Band, WindowId::Precursor, WindowId::LaterGroup, WindowId::Solo, edition2002 ? WindowId::LaterGroup : WindowId::Collaborations}},
     };
+    // clang-format on
     for (const auto &row : matrix) {
         if (!isCatalogueWindow(row.from))
             continue;
@@ -319,10 +327,10 @@ void TestNavigationModel::artistsMatrix()
     QFETCH(WindowId, current);
     World w;
     if (from != WindowId::Band)
-        w.program.choose(WindowId::Band, from == WindowId::Solo   ? MenuItem::Solo
-                                        : from == WindowId::Precursor ? MenuItem::Kesto
-                                        : from == WindowId::Collaborations ? MenuItem::Collaborations
-                                                                : MenuItem::TheDolvane);
+        w.program.choose(WindowId::Band, from == WindowId::Solo             ? MenuItem::Solo
+                                         : from == WindowId::Precursor      ? MenuItem::Kesto
+                                         : from == WindowId::Collaborations ? MenuItem::Collaborations
+                                                                            : MenuItem::TheDolvane);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(from));
     w.program.choose(from, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
@@ -387,9 +395,12 @@ void TestNavigationModel::closeRequestActsAsOk()
 void TestNavigationModel::quitUnloadsTheEditionsWindowsInOrder()
 {
     const std::vector<WindowId> order =
-        edition2002 ? std::vector<WindowId>{WindowId::Band, WindowId::About, WindowId::Statistics, WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup}
-                    : std::vector<WindowId>{WindowId::Band, WindowId::About, WindowId::Statistics, WindowId::Info, WindowId::Solo, WindowId::Precursor,
-                                     WindowId::Collaborations, WindowId::Lyrics, WindowId::LaterGroup, WindowId::Picture, WindowId::Notice};
+        edition2002 ? std::vector<WindowId>{WindowId::Band, WindowId::About,     WindowId::Statistics,
+                                            WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup}
+                    : std::vector<WindowId>{WindowId::Band,           WindowId::About,  WindowId::Statistics,
+                                            WindowId::Info,           WindowId::Solo,   WindowId::Precursor,
+                                            WindowId::Collaborations, WindowId::Lyrics, WindowId::LaterGroup,
+                                            WindowId::Picture,        WindowId::Notice};
     World w;
     openEveryWindow(w);
     for (WindowId f : allWindows)
@@ -426,8 +437,7 @@ void TestNavigationModel::helpFromEachCatalogueWindow()
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(window));
 
     w.program.choose(window, MenuItem::HelpMe);
-    QCOMPARE(w.program.windows().state(WindowId::Help),
-             opensHelp ? WindowState::Shown : WindowState::NotLoaded);
+    QCOMPARE(w.program.windows().state(WindowId::Help), opensHelp ? WindowState::Shown : WindowState::NotLoaded);
     // A second choice brings the one Help window to the front.
     const int created = w.host.created;
     w.program.choose(window, MenuItem::HelpMe);
@@ -458,6 +468,7 @@ void TestNavigationModel::menuCommands_data()
         {M::HelpMe, "show Form12", "nothing", "nothing"},
         {M::About, "show Form2", "show Form2", "show Form2"},
     };
+    // clang-format off
     const Row edition2002Rows[] = {
         {M::Print, "disabled", "disabled", nullptr},
         {M::Quit, "quit sequence", "quit sequence", nullptr},
@@ -469,10 +480,14 @@ void TestNavigationModel::menuCommands_data()
         {M::HelpMe, "show Form12", "show Form12", nullptr},
         {M::About, "show Form2", "show Form2", nullptr},
     };
+    // clang-format on
     for (WindowId window : catalogueWindows) {
-        for (const Row &row : edition2002 ? std::span<const Row>(edition2002Rows) : std::span<const Row>(firstEdition)) {
+        for (const Row &row :
+             edition2002 ? std::span<const Row>(edition2002Rows) : std::span<const Row>(firstEdition)) {
             const std::string name = std::string(designName(window)) + " item " + std::to_string(int(row.item));
-            const char *does = window == WindowId::Band ? row.band : window == WindowId::Collaborations ? row.collaborations : row.others;
+            const char *does = window == WindowId::Band             ? row.band
+                               : window == WindowId::Collaborations ? row.collaborations
+                                                                    : row.others;
             QTest::newRow(name.c_str()) << window << row.item << QString(does);
         }
     }

@@ -43,13 +43,11 @@ void TestProgramTexts::texts_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("held");
 
-    for (const char *dropped : {"No Chance cock!", "Do you mean Dormel Wank Stain?",
-                                "Compilations and Live albums not included.", "(See the Help file.)",
-                                "Not implemented yet", "Big Hobsnell",
-                                "That option has not yet been implemented."})
+    for (const char *dropped :
+         {"No Chance cock!", "Do you mean Dormel Wank Stain?", "Compilations and Live albums not included.",
+          "(See the Help file.)", "Not implemented yet", "Big Hobsnell", "That option has not yet been implemented."})
         QTest::addRow("2002 lacks \"%s\"", dropped) << of2002 << QByteArray(dropped) << false;
-    for (const char *own2002 : {"Tiverk", "v1.17  (20/09/2002)", "Download the help file from:",
-                                "( click the link )"})
+    for (const char *own2002 : {"Tiverk", "v1.17  (20/09/2002)", "Download the help file from:", "( click the link )"})
         QTest::addRow("first lacks \"%s\"", own2002) << first << QByteArray(own2002) << false;
 
     // The search finds texts that constant data holds.

@@ -22,8 +22,7 @@ using namespace vornix::checks;
 namespace {
 
 // The members' surnames and initials; "Tavro" credits the whole band.
-const std::set<std::string, std::less<>> members{"Kerrow", "Vennick", "Hathlow", "Drayle",
-                                                 "JK",     "AV",      "TH",      "MD"};
+const std::set<std::string, std::less<>> members{"Kerrow", "Vennick", "Hathlow", "Drayle", "JK", "AV", "TH", "MD"};
 constexpr std::string_view band = "Tavro";
 constexpr int coversSection = 12;      // songs by outside writers only
 constexpr int sectionWithoutYears = 7; // no entry of it carries the year
@@ -100,13 +99,12 @@ Shape shapeOf(const Entry &entry)
         const std::size_t numeralAt = caps.find_last_not_of("IVX") + 1;
         const std::string_view numeral = caps.substr(numeralAt);
         const std::string digits = numeral.empty() ? "" : std::to_string(romanValue(numeral));
-        if (!numeral.empty() && numeralAt > 0 &&
-            codes[1] == lower(caps.substr(0, numeralAt)) + digits)
+        if (!numeral.empty() && numeralAt > 0 && codes[1] == lower(caps.substr(0, numeralAt)) + digits)
             return Shape::RomanAndDigit;
     }
     static const std::regex twoDigits{R"(\d\d)"};
-    if (codes.size() == 4 && caps.size() == 2 && codes[1] == lower(caps) &&
-        matches(codes[3], twoDigits) && codes[2] == "'" + std::string(codes[3]))
+    if (codes.size() == 4 && caps.size() == 2 && codes[1] == lower(caps) && matches(codes[3], twoDigits) &&
+        codes[2] == "'" + std::string(codes[3]))
         return Shape::FourCodes;
     return Shape::Other;
 }
@@ -231,11 +229,9 @@ void TestBandCatalogue::sections17()
 
 void TestBandCatalogue::codesOfEachEntry()
 {
-    auto shaped = [](Shape s) {
-        return select(all(), [s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; });
-    };
-    CHECK_COUNT("entries with a code in capitals and the same in small letters",
-                shaped(Shape::Pair), edition2002 ? 177 : 176, all());
+    auto shaped = [](Shape s) { return select(all(), [s](const PlacedEntry &e) { return shapeOf(*e.entry) == s; }); };
+    CHECK_COUNT("entries with a code in capitals and the same in small letters", shaped(Shape::Pair),
+                edition2002 ? 177 : 176, all());
 
     const Entries roman = shaped(Shape::RomanAndDigit);
     CHECK_COUNT("entries with a Roman numeral in capitals and a digit in small letters", roman, 1, all());
@@ -244,15 +240,13 @@ void TestBandCatalogue::codesOfEachEntry()
 
     const Entries four = shaped(Shape::FourCodes);
     CHECK_COUNT("entries with four codes", four, 1, all());
-    QVERIFY2(four[0].section == 4 && !isHeader(four[0]),
-             (four[0].name() + " is not a song of section 4").c_str());
+    QVERIFY2(four[0].section == 4 && !isHeader(four[0]), (four[0].name() + " is not a song of section 4").c_str());
 }
 
 void TestBandCatalogue::codeCharacters()
 {
-    const Entries withSigns = select(all(), [](const PlacedEntry &e) {
-        return !std::ranges::all_of(e.entry->codes.all(), lettersOnly);
-    });
+    const Entries withSigns =
+        select(all(), [](const PlacedEntry &e) { return !std::ranges::all_of(e.entry->codes.all(), lettersOnly); });
     CHECK_COUNT("entries with other characters than letters", withSigns, 20, all());
 
     const Entries grouped = select(all(), hasSubtitleGroup);
@@ -266,8 +260,7 @@ void TestBandCatalogue::codeCharacters()
         const Shape shape = shapeOf(*e.entry);
         const bool digitsExplained = shape == Shape::RomanAndDigit || shape == Shape::FourCodes;
         if (!hasSubtitleGroup(e) && !digitsExplained)
-            faults.push_back(e.name() +
-                             ": a sign that is neither a subtitle group nor a digit form");
+            faults.push_back(e.name() + ": a sign that is neither a subtitle group nor a digit form");
     }
     CHECK_NO_FAULTS(faults);
 }
@@ -281,8 +274,7 @@ void TestBandCatalogue::codesAreInitials()
             std::string forms;
             for (const std::string &c : allowed)
                 forms += " \"" + c + "\"";
-            faults.push_back(e.name() + ": the texts allow" +
-                             (forms.empty() ? " no shared code" : forms));
+            faults.push_back(e.name() + ": the texts allow" + (forms.empty() ? " no shared code" : forms));
         }
     }
     CHECK_NO_FAULTS(faults);
@@ -292,12 +284,10 @@ void TestBandCatalogue::oneLetterCodes()
 {
     const Entries oneLetter = select(all(), [](const PlacedEntry &e) { return e.capital().size() == 1; });
     CHECK_COUNT("header entries with a one-letter code", select(oneLetter, isHeader), 1, all());
-    const Entries oneWord = select(oneLetter,
-        [](const PlacedEntry &e) {
-            return hasText(e.entry->title) && !isMultiTitle(e) &&
-                   splitAnnotation(textOf(e.entry->title)).words.find(' ') ==
-                       std::string_view::npos;
-        });
+    const Entries oneWord = select(oneLetter, [](const PlacedEntry &e) {
+        return hasText(e.entry->title) && !isMultiTitle(e) &&
+               splitAnnotation(textOf(e.entry->title)).words.find(' ') == std::string_view::npos;
+    });
     CHECK_COUNT("songs with a one-word title and a one-letter code", oneWord, 5, all());
 }
 
@@ -320,13 +310,10 @@ void TestBandCatalogue::codesThatBeginWithAGuardCode()
         const std::string_view g = guardPrefix(e);
         // Both forms of the code begin with the guard code in the same case.
         const std::string caps = upper(g);
-        if (caps.size() != 2 || !e.capital().starts_with(caps) ||
-            !e.entry->codes.all()[1].starts_with(lower(caps)))
-            faults.push_back(e.name() +
-                             ": does not begin with a two-letter guard code in both cases");
+        if (caps.size() != 2 || !e.capital().starts_with(caps) || !e.entry->codes.all()[1].starts_with(lower(caps)))
+            faults.push_back(e.name() + ": does not begin with a two-letter guard code in both cases");
         if (caps != upper(guardPrefix(guarded.front())))
-            faults.push_back(e.name() + ": begins with another guard code than " +
-                             guarded.front().name());
+            faults.push_back(e.name() + ": begins with another guard code than " + guarded.front().name());
     }
     CHECK_NO_FAULTS(faults);
 }
@@ -343,11 +330,9 @@ void TestBandCatalogue::entriesWithTheSameTexts()
     // The two carry one song's code with and without its leading article's initial.
     const PlacedEntry &with = same.front()[0], &without = same.front()[1];
     const std::string_view title = textOf(with.entry->title);
-    QVERIFY2(with.capital().substr(1) == without.capital() ||
-                 without.capital().substr(1) == with.capital(),
+    QVERIFY2(with.capital().substr(1) == without.capital() || without.capital().substr(1) == with.capital(),
              found.c_str());
-    QVERIFY2(title.starts_with("The ") || title.starts_with("A ") || title.starts_with("An "),
-             found.c_str());
+    QVERIFY2(title.starts_with("The ") || title.starts_with("A ") || title.starts_with("An "), found.c_str());
     QCOMPARE(with.section, 2);
     QCOMPARE(without.section, 2);
 }
@@ -359,7 +344,7 @@ struct SectionFigures {
     int section;
     int entries;
     Opens opens;
-    int times = 0;          // entries that write a playing time
+    int times = 0;               // entries that write a playing time
     QList<int> multiTitles = {}; // lengths of their codes, in order
     int severalAlbums = 0;
     int albumEmpty = 0;
@@ -369,6 +354,7 @@ struct SectionFigures {
 };
 
 constexpr bool e2 = edition2002;
+// clang-format off
 const SectionFigures sectionRows[] = {
     {.section = 1, .entries = 12, .opens = Opens::Header, .times = e2 ? 10 : 9, .multiTitles = {1},
      .severalAlbums = 2, .albumEmpty = 1, .splitTimes = e2 ? 2 : 1},
@@ -395,6 +381,7 @@ const SectionFigures sectionRows[] = {
     {.section = 16, .entries = 2, .opens = Opens::Header, .titleAndAlbumOnly = 1},
     {.section = 17, .entries = e2 ? 2 : 1, .opens = Opens::Outside, .albumEmpty = 1, .titleAndAlbumOnly = e2 ? 2 : 1},
 };
+// clang-format on
 } // namespace
 
 void TestBandCatalogue::sections_data()
@@ -435,12 +422,10 @@ void TestBandCatalogue::sections()
                      onlyTitleAndAlbum == (opens == Opens::AlbumTitleOnly);
         break;
     case Opens::AlbumWordThenHeader:
-        opensRight = here.size() > 1 && onlyTitleAndAlbum && carriesYear(album) &&
-                     title == split(album, " ").front() && isHeader(here[1]);
+        opensRight = here.size() > 1 && onlyTitleAndAlbum && carriesYear(album) && title == split(album, " ").front() &&
+                     isHeader(here[1]);
         break;
-    case Opens::Song:
-        opensRight = !isHeader(first) && title != bareAlbum(album) && !carriesYear(album);
-        break;
+    case Opens::Song: opensRight = !isHeader(first) && title != bareAlbum(album) && !carriesYear(album); break;
     case Opens::Outside: opensRight = onlyTitleAndAlbum && writtenEmpty(first.entry->album); break;
     }
     if (!opensRight)
@@ -455,22 +440,16 @@ void TestBandCatalogue::sections()
         faults.push_back("multi-title entries, not with codes of the lengths wanted: " +
                          names(select(here, isMultiTitle)));
     note(count(
-        "entries naming several albums",
-        [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }, severalAlbums));
+        "entries naming several albums", [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }, severalAlbums));
     note(count(
-        "albums written empty", [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); },
-        albumEmpty));
+        "albums written empty", [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); }, albumEmpty));
     note(count("entries writing title and album only", writesTitleAndAlbumOnly, titleAndAlbumOnly));
     note(count(
         "songs leaving the time alone but crediting writers",
-        [](const PlacedEntry &e) { return !isHeader(e) && !e.entry->time && e.entry->author; },
-        timeAloneWithCredit));
+        [](const PlacedEntry &e) { return !isHeader(e) && !e.entry->time && e.entry->author; }, timeAloneWithCredit));
     note(count(
         "times of several titles",
-        [](const PlacedEntry &e) {
-            return textOf(e.entry->time).find(" / ") != std::string_view::npos;
-        },
-        splitTimes));
+        [](const PlacedEntry &e) { return textOf(e.entry->time).find(" / ") != std::string_view::npos; }, splitTimes));
     CHECK_NO_FAULTS(faults);
 }
 
@@ -481,6 +460,7 @@ struct TextCount {
     bool (*pick)(const PlacedEntry &);
 };
 
+// clang-format off
 const TextCount textCountRows[] = {
     {"entries writing all four fields", edition2002 ? 163 : 159,
      [](const PlacedEntry &e) {
@@ -507,6 +487,7 @@ const TextCount textCountRows[] = {
          return textOf(e.entry->author) == band && e.section >= 13 && e.section <= 15;
      }},
 };
+// clang-format on
 } // namespace
 
 void TestBandCatalogue::textCounts_data()
@@ -560,8 +541,7 @@ void TestBandCatalogue::albumsAndYears()
             faults.push_back(e.name() + ": names another album than its section's first");
         for (std::string_view a : albums)
             if (!albumTitles.contains(bareAlbum(a)))
-                faults.push_back(e.name() + ": \"" + std::string(a) +
-                                 "\" is no album of the catalogue");
+                faults.push_back(e.name() + ": \"" + std::string(a) + "\" is no album of the catalogue");
     }
     CHECK_NO_FAULTS(faults);
 }
@@ -571,18 +551,15 @@ void TestBandCatalogue::lengthLimits()
     // The 2002 edition's times of two versions and of three titles are longer.
     const std::size_t longestTime = edition2002 ? 15 : 8;
     std::vector<std::string> faults = lengthFaults(all(), longestTime);
-    const auto longest = std::ranges::max(
-        all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
+    const auto longest = std::ranges::max(all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
     if (textOf(longest.entry->time).size() != longestTime)
-        faults.push_back("the longest time, " + longest.name() + "'s, is not " +
-                         std::to_string(longestTime) + " long");
+        faults.push_back("the longest time, " + longest.name() + "'s, is not " + std::to_string(longestTime) + " long");
     CHECK_NO_FAULTS(faults);
 }
 
 void TestBandCatalogue::formats()
 {
-    static const std::regex titleWords{
-        R"([A-Z0-9][-A-Za-z0-9'&+]*( [-A-Za-z0-9'&+]+)*( \([A-Z][-A-Za-z' ]*\))?)"};
+    static const std::regex titleWords{R"([A-Z0-9][-A-Za-z0-9'&+]*( [-A-Za-z0-9'&+]+)*( \([A-Z][-A-Za-z' ]*\))?)"};
     static const std::regex writers{R"([A-Z][A-Za-z]+( ?/ ?[A-Z][A-Za-z]+)*)"};
     std::vector<std::string> faults;
     for (const PlacedEntry &e : all()) {
@@ -599,24 +576,22 @@ void TestBandCatalogue::formats()
                 if (!part.annotation.empty() && !validAnnotation(part.annotation))
                     fault("release date \"" + std::string(part.annotation) + "\" is malformed");
                 if (!part.closed && (edition2002 || e.capital() != firstEditionUnclosedDate))
-                    fault("release date \"" + std::string(part.annotation) +
-                          "\" lacks its closing parenthesis");
+                    fault("release date \"" + std::string(part.annotation) + "\" lacks its closing parenthesis");
             }
         }
 
         const auto albums = albumsOf(e);
         if (albums.size() > 1 && albums.size() != n && n > 1)
             fault("names neither one album nor one a title");
-        if (albums.size() > 1 &&
-            std::ranges::any_of(albums, [](std::string_view a) { return a.empty(); }))
+        if (albums.size() > 1 && std::ranges::any_of(albums, [](std::string_view a) { return a.empty(); }))
             fault("an album of several is empty");
 
         if (timeForm(e) == "malformed")
             fault("time \"" + std::string(textOf(e.entry->time)) + "\" is of no known form");
 
         if (hasText(e.entry->author)) {
-            const auto credits = n > 1 ? split(textOf(e.entry->author), " / ")
-                                       : std::vector<std::string_view>{textOf(e.entry->author)};
+            const auto credits =
+                n > 1 ? split(textOf(e.entry->author), " / ") : std::vector<std::string_view>{textOf(e.entry->author)};
             if (credits.size() != 1 && credits.size() != n)
                 fault("gives neither one credit nor one a title");
             for (std::string_view credit : credits) {
@@ -654,8 +629,8 @@ void TestBandCatalogue::timeForms()
 {
     QFETCH(int, count);
     const std::string form = QTest::currentDataTag();
-    CHECK_COUNT("times of the form " + form,
-                select(all(), [&](const PlacedEntry &e) { return timeForm(e) == form; }), count, all());
+    CHECK_COUNT("times of the form " + form, select(all(), [&](const PlacedEntry &e) { return timeForm(e) == form; }),
+                count, all());
 }
 
 void TestBandCatalogue::guardList()
@@ -669,17 +644,15 @@ void TestBandCatalogue::guardList()
     for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
         const std::string_view caps = codes[i];
         if (caps != upper(caps) || codes[i + 1] != lower(caps))
-            faults.push_back("\"" + std::string(caps) +
-                             "\" is not followed by its small-letter form");
+            faults.push_back("\"" + std::string(caps) + "\" is not followed by its small-letter form");
         if (caps.size() < 2 || caps.size() > 5)
             faults.push_back("\"" + std::string(caps) + "\" is not 2 to 5 long");
         abbreviations.push_back(caps);
     }
     CHECK_NO_FAULTS(faults);
     QCOMPARE(std::set<std::string_view>(codes.begin(), codes.end()).size(), codes.size());
-    QCOMPARE(int(std::ranges::count_if(
-                 abbreviations,
-                 [](std::string_view a) { return a.find_first_of("0123456789") != a.npos; })),
+    QCOMPARE(int(std::ranges::count_if(abbreviations,
+                                       [](std::string_view a) { return a.find_first_of("0123456789") != a.npos; })),
              2);
 
     // One two-letter abbreviation begins three longer ones; another begins
@@ -689,10 +662,9 @@ void TestBandCatalogue::guardList()
     for (std::string_view a : abbreviations) {
         if (a.size() != 2)
             continue;
-        const auto longer = std::ranges::count_if(
-            abbreviations, [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
-        const Entries entries =
-            select(all(), [&](const PlacedEntry &e) { return e.capital().starts_with(a); });
+        const auto longer =
+            std::ranges::count_if(abbreviations, [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
+        const Entries entries = select(all(), [&](const PlacedEntry &e) { return e.capital().starts_with(a); });
         shapes << QString("%1 longer, %2 entries").arg(longer).arg(entries.size());
     }
     shapes.sort();
@@ -718,8 +690,7 @@ void TestBandCatalogue::guestEntry()
     const auto words = split(shortened, " ");
     QCOMPARE(words.size(), std::size_t(2));
     QVERIFY(shortened != upper(shortened) && shortened != lower(shortened));
-    QCOMPARE(QString::fromStdString(std::string(codes[1])),
-             QString::fromStdString(upper(shortened)));
+    QCOMPARE(QString::fromStdString(std::string(codes[1])), QString::fromStdString(upper(shortened)));
 
     // Each shortened word begins the title's word.
     const auto titleWords = split(title, " ");
@@ -730,15 +701,13 @@ void TestBandCatalogue::guestEntry()
     // The album is the fourth section's without its leading article.
     const std::string_view fourth = bareAlbum(textOf(inSection(all(), 4).front().entry->album));
     QVERIFY2(fourth.starts_with("The "), std::string(fourth).c_str());
-    QCOMPARE(QString::fromStdString(std::string(album)),
-             QString::fromStdString(std::string(fourth.substr(4))));
+    QCOMPARE(QString::fromStdString(std::string(album)), QString::fromStdString(std::string(fourth.substr(4))));
 
     // The first multi-title entry of section 3 lists the song under its shortened form.
     const Entries multi = select(inSection(all(), 3), isMultiTitle);
     QVERIFY(!multi.empty());
     const auto listed = titlesOf(multi.front());
-    QVERIFY2(std::ranges::any_of(
-                 listed, [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
+    QVERIFY2(std::ranges::any_of(listed, [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
              multi.front().name().c_str());
 }
 

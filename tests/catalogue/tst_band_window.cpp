@@ -128,15 +128,13 @@ void TestBandWindow::showsNothing_data()
     QTest::addColumn<QString>("text");
     // The second section's header: its capital code in small letters, and its
     // digit form in capitals.
-    const auto header = std::ranges::find_if(entries(), [](const PlacedEntry &e) {
-                            return e.section == 2;
-                        })->entry->codes.all();
+    const auto header =
+        std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.section == 2; })->entry->codes.all();
     QTest::newRow("Roman code in small letters") << toQString(lower(header[0]));
     QTest::newRow("digit code in capitals") << toQString(header[1]).toUpper();
     // A code with only its first letter in capitals.
-    const std::string_view song = std::ranges::find_if(entries(), [](const PlacedEntry &e) {
-                                      return e.capital().size() > 2;
-                                  })->capital();
+    const std::string_view song =
+        std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.capital().size() > 2; })->capital();
     QTest::newRow("first letter in capitals") << toQString(song.substr(0, 1)) + toQString(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))

@@ -42,6 +42,7 @@ struct Figures {
 // a header of five letters with a credit, to the solo catalogue.
 constexpr int added2002 = edition2002 ? 1 : 0;
 
+// clang-format off
 const Figures figures[] = {
     {.catalogue = "band",
      .entries = catalogue::band,
@@ -121,6 +122,7 @@ const Figures figures[] = {
      .beginWithAnother = 14,
      .fieldUsage = {{"value|value|alone|alone", 36}, {"empty|value|alone|alone", 2}}},
 };
+// clang-format on
 
 } // namespace
 
@@ -151,9 +153,9 @@ void TestCatalogueFigures::catalogues()
 }
 
 // The figures and the numbered entries of the row's catalogue.
-#define FETCH_CATALOGUE                                                                                               \
-    QFETCH(int, row);                                                                                                 \
-    const Figures &f = figures[row];                                                                                 \
+#define FETCH_CATALOGUE                                                                                                \
+    QFETCH(int, row);                                                                                                  \
+    const Figures &f = figures[row];                                                                                   \
     const Entries rows = entriesOf(f.entries())
 
 void TestCatalogueFigures::entriesAndCodes()
@@ -192,8 +194,7 @@ void TestCatalogueFigures::codeLengths()
         expected.try_emplace(int(r.capital().size()), 0);
     for (const auto &[length, count] : expected) {
         CHECK_COUNT("codes of length " + std::to_string(length),
-                    select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), count,
-                    rows);
+                    select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), count, rows);
     }
 }
 
@@ -211,8 +212,7 @@ void TestCatalogueFigures::codesThatBeginOthers()
     const Prefixes prefixes = prefixesOf(rows);
     CHECK_COUNT("entries whose codes begin longer codes", prefixes.beginLonger, f.beginLonger, rows);
     QVERIFY2(prefixes.beginLongerCodes == f.beginLongerCodes,
-             ("codes that begin a longer code, want " + std::to_string(f.beginLongerCodes) + ":" +
-              prefixes.longerCodes)
+             ("codes that begin a longer code, want " + std::to_string(f.beginLongerCodes) + ":" + prefixes.longerCodes)
                  .c_str());
     CHECK_COUNT("entries with a code that begins with another entry's code", prefixes.beginWithAnother,
                 f.beginWithAnother, rows);

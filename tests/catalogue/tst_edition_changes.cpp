@@ -331,8 +331,8 @@ void TestEditionChanges::changedEntries()
             otherOld.erase(target);
             otherNow.erase(target);
         }
-        const bool plain = old->window == "Form1" && old->kind == "entry" && otherOld == otherNow &&
-                           old->time() != now->time();
+        const bool plain =
+            old->window == "Form1" && old->kind == "entry" && otherOld == otherNow && old->time() != now->time();
         if ((plain ? changeKind(*old, *now) : "another change") == kind)
             found.push_back(now);
     }
@@ -372,9 +372,9 @@ void TestEditionChanges::changedTitles()
         if (old->title() != now->title())
             kinds << titleChangeKind(old->title(), now->title()) + " (" + now->codes[0] + ")";
     QCOMPARE(kinds.size(), 5);
-    for (const char *kind : {"one letter of a misspelt word replaced", "word given a capital initial",
-                             "closing parenthesis added", "second of three titles gains a release date",
-                             "release date gains the album it was taken from"})
+    for (const char *kind :
+         {"one letter of a misspelt word replaced", "word given a capital initial", "closing parenthesis added",
+          "second of three titles gains a release date", "release date gains the album it was taken from"})
         QVERIFY2(kinds.filter(kind).size() == 1, qPrintable(kind + QString(" in ") + kinds.join("; ")));
     qInfo("%s", qPrintable(kinds.join("\n")));
 }

@@ -156,8 +156,8 @@ void TestLookup::matching_data()
     QTest::newRow("leading space") << QStringList{" AB"} << " AB" << empty;
     QTest::newRow("trailing space") << QStringList{"AB "} << "AB " << empty;
     QTest::newRow("code followed by more") << QStringList{"ABX"} << "ABX" << empty;
-    QTest::newRow("an empty write erases") << QStringList{"A"} << "A"
-                                           << QStringList{"Short", "Short Album", "", "Writer"};
+    QTest::newRow("an empty write erases")
+        << QStringList{"A"} << "A" << QStringList{"Short", "Short Album", "", "Writer"};
     QTest::newRow("filter upper") << QStringList{"FUC"} << "* * * *"
                                   << QStringList{"For Unlawful Carnal Knowledge.", "", "", ""};
     QTest::newRow("filter case changed") << QStringList{"FuC"} << "FuC" << empty;
@@ -170,8 +170,7 @@ void TestLookup::matching_data()
         << QStringList{"basta"} << "* * * * * * * "
         << QStringList{"It's a wise man who know's his own Father.", "", "", ""};
     QTest::newRow("mask of rows 9 and 10 has a double space")
-        << QStringList{"MUTHA"} << "* * * * * *  * * * * * *!"
-        << QStringList{"Say 'Mother Love' instead", "", "", ""};
+        << QStringList{"MUTHA"} << "* * * * * *  * * * * * *!" << QStringList{"Say 'Mother Love' instead", "", "", ""};
     QTest::newRow("a code reached by an edit in the middle")
         << QStringList{"A", "AC", "ABC"} << "ABC" << QStringList{"Longer", "Longer Album", "2.00", "Other"};
     QTest::newRow("a filter word reached by an edit in the middle")
@@ -276,8 +275,7 @@ void TestLookup::badInput()
     QFETCH(QByteArray, text);
     ModelWindow w(lookupTable(form));
     w.paste(std::string_view(text.constData(), text.size()));
-    const std::string expected =
-        form == WindowId::Collaborations ? "Not implemented yet" : text.toStdString();
+    const std::string expected = form == WindowId::Collaborations ? "Not implemented yet" : text.toStdString();
     QVERIFY(w.code() == expected);
     QCOMPARE(fieldsOf(w), none);
     QCOMPARE(w.infoShows(), 0);

@@ -44,6 +44,7 @@ struct Case {
     const char *expected; // a fragment of the one fault reported
 };
 
+// clang-format off
 const Case cases[] = {
     {"empty code", {}, emptyCode, std::nullopt, "rule 0 (entry, section 1, \"\"): code \"\" is empty"},
     {"asterisk", {}, asterisk, std::nullopt, "rule 1 (entry, section 1, \"A*\"): code \"A*\" contains"},
@@ -63,6 +64,7 @@ const Case cases[] = {
     {"a special rule marked as an entry", markedAsEntry, {}, std::nullopt,
      "rule 0 (entry, \"* * *x\"): a special rule marked as a catalogue entry"},
 };
+// clang-format on
 
 } // namespace
 

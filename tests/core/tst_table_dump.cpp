@@ -42,10 +42,8 @@ void TestTableDump::initTestCase()
 void TestTableDump::windowLinesComeFirst()
 {
     QList<QByteArray> windows{
-        R"({"window":"Form1","placeholder":null})",
-        R"({"window":"Form5","placeholder":null})",
-        R"({"window":"Form6","placeholder":null})",
-        R"({"window":"Form7","placeholder":"Not implemented yet"})",
+        R"({"window":"Form1","placeholder":null})", R"({"window":"Form5","placeholder":null})",
+        R"({"window":"Form6","placeholder":null})", R"({"window":"Form7","placeholder":"Not implemented yet"})",
         R"({"window":"Form9","placeholder":null})",
     };
     if (edition2002)
@@ -59,20 +57,23 @@ void TestTableDump::specialRulesExactly_data()
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<QByteArray>("rest");
     if (!edition2002)
-        QTest::newRow("guard list") << QByteArray(R"({"window":"Form1","rule":0,"kind":"guard","section":null,"codes":[)")
+        QTest::newRow("guard list") << QByteArray(
+                                           R"({"window":"Form1","rule":0,"kind":"guard","section":null,"codes":[)")
                                     << QByteArray(R"(],"actions":[["txtCode",""],["Form4"]]})");
-    QTest::newRow("filter word") << QByteArray(R"({"window":"Form6","rule":0,"kind":"filter","section":null,"codes":["FUC","fuc"],)")
-                                 << QByteArray(R"("actions":[["txtCode","* * * *"],["txtTitle","For Unlawful Carnal Knowledge."]]})");
-    QTest::newRow("author code") << QByteArray(R"({"window":"Form6","rule":10,"kind":"author","section":null,"codes":["AUTHOR","author"],)")
-                                 << QByteArray(R"x("actions":[["txtAuthor","Pelvard :-)"]]})x");
+    QTest::newRow("filter word")
+        << QByteArray(R"({"window":"Form6","rule":0,"kind":"filter","section":null,"codes":["FUC","fuc"],)")
+        << QByteArray(R"("actions":[["txtCode","* * * *"],["txtTitle","For Unlawful Carnal Knowledge."]]})");
+    QTest::newRow("author code")
+        << QByteArray(R"({"window":"Form6","rule":10,"kind":"author","section":null,"codes":["AUTHOR","author"],)")
+        << QByteArray(R"x("actions":[["txtAuthor","Pelvard :-)"]]})x");
 }
 
 void TestTableDump::specialRulesExactly()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, rest);
-    const auto found = std::find_if(lines_.begin(), lines_.end(),
-                                    [&](const QByteArray &l) { return l.startsWith(prefix); });
+    const auto found =
+        std::find_if(lines_.begin(), lines_.end(), [&](const QByteArray &l) { return l.startsWith(prefix); });
     QVERIFY2(found != lines_.end(), prefix.constData());
     QVERIFY2(found->endsWith(rest), found->constData());
 }

@@ -245,7 +245,7 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 void TestDesktop::secondaryWindowOnceThenAfresh_data()
 {
     QTest::addColumn<WindowId>("other");
-    QTest::addColumn<QStringList>("opening");    // menu, item
+    QTest::addColumn<QStringList>("opening");     // menu, item
     QTest::addColumn<QStringList>("openedAgain"); // menu, item
     if constexpr (!edition2002) {
         QTest::newRow("notice window: Print, then Tour Dates")
@@ -253,7 +253,8 @@ void TestDesktop::secondaryWindowOnceThenAfresh_data()
     }
     QTest::newRow("Statistics window: Statistics twice")
         << W::Statistics << QStringList{"View", "Statistics"} << QStringList{"View", "Statistics"};
-    QTest::newRow("Help window: Help twice") << W::Help << QStringList{"help", "HelpMe"} << QStringList{"help", "HelpMe"};
+    QTest::newRow("Help window: Help twice")
+        << W::Help << QStringList{"help", "HelpMe"} << QStringList{"help", "HelpMe"};
 }
 
 void TestDesktop::secondaryWindowOnceThenAfresh()

@@ -245,13 +245,16 @@ void TestMenuBar::keysAlone_data()
     // Alt alone puts the bar in keyboard mode on File; the arrows, Enter and
     // Esc do the rest. Captions carry no access keys to jump by.
     QTest::newRow("band: File > Quit") << WindowId::Band << "Alt Down Down Return" << Items{MenuItem::Quit};
-    QTest::newRow("band: Left wraps to Help") << WindowId::Band << "Alt Left Down Down Return" << Items{MenuItem::About};
+    QTest::newRow("band: Left wraps to Help")
+        << WindowId::Band << "Alt Left Down Down Return" << Items{MenuItem::About};
     QTest::newRow("solo: Artists > Tavro") << WindowId::Solo << "Alt Right Right Down Return" << Items{MenuItem::Tavro};
-    QTest::newRow("later group: Enter opens Help") << WindowId::LaterGroup << "Alt Left Return Return" << Items{MenuItem::HelpMe};
+    QTest::newRow("later group: Enter opens Help")
+        << WindowId::LaterGroup << "Alt Left Return Return" << Items{MenuItem::HelpMe};
     // The 2002 band window greys every View item but Statistics.
-    QTest::newRow("band: Down passes greyed items")
-        << WindowId::Band << "Alt Right Down Down Return" << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
-    QTest::newRow("precursor: Esc twice leaves the menus") << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
+    QTest::newRow("band: Down passes greyed items") << WindowId::Band << "Alt Right Down Down Return"
+                                                    << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
+    QTest::newRow("precursor: Esc twice leaves the menus")
+        << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
     QTest::newRow("solo: Alt again leaves the bar") << WindowId::Solo << "Alt Alt Down" << Items{};
 #if !VORNIX_EDITION_2002
     QTest::newRow("collaborations: a View menu all greyed")

@@ -7,8 +7,8 @@
 // leads to, built once, instead of a pass over the rules.
 
 #include "catalogue/tables.h"
-#include "tests/support/model_window.h"
 #include "tests/fuzz/edit_script.h"
+#include "tests/support/model_window.h"
 
 #include <algorithm>
 #include <array>
@@ -70,8 +70,7 @@ public:
         // Everything below rests on one rewrite per run: a text written into
         // the box must itself lead nowhere.
         for (const auto &[code, outcome] : byCode_) {
-            if (code.empty() || code == placeholder_ ||
-                (outcome.box && byCode_.contains(*outcome.box)))
+            if (code.empty() || code == placeholder_ || (outcome.box && byCode_.contains(*outcome.box)))
                 fail("a table writes a code into its own code box: \"" + code + "\"");
         }
     }

@@ -11,10 +11,10 @@
 #include "windows/control_table.h"
 
 #include <QFontDatabase>
-#include <QProcess>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QProcess>
 
 #include <algorithm>
 #include <set>
@@ -26,7 +26,7 @@ using namespace vornix::guitest;
 namespace {
 
 const QColor yellow(255, 255, 0), black(0, 0, 0), white(255, 255, 255);
-const QColor standard;                   // the desktop's colour for the kind of control
+const QColor standard;                     // the desktop's colour for the kind of control
 const QColor transparent(Qt::transparent); // paints no background
 
 // The designs, converted by hand at 15 twips a pixel.
@@ -63,11 +63,12 @@ std::vector<Expected> designOf(WindowId form)
     switch (form) {
     case WindowId::Band:
         rows.push_back({"Label7", {357, 84, 69, 15}, white, transparent, Qt::AlignHCenter, "T A V R O", "Tavro"});
-        rows.push_back({"Label6", {357, 83, 70, 14}, QColor(128, 128, 128), standard, Qt::AlignHCenter, "T A V R O",
-                        "Tavro"});
+        rows.push_back(
+            {"Label6", {357, 83, 70, 14}, QColor(128, 128, 128), standard, Qt::AlignHCenter, "T A V R O", "Tavro"});
         break;
     case WindowId::Solo:
-        rows.push_back({"Label6", {357, 84, 70, 14}, QColor(255, 0, 255), standard, Qt::AlignHCenter, "S O L O", "Solo"});
+        rows.push_back(
+            {"Label6", {357, 84, 70, 14}, QColor(255, 0, 255), standard, Qt::AlignHCenter, "S O L O", "Solo"});
         break;
     case WindowId::Precursor:
         rows.push_back({"Label6", {363, 84, 50, 14}, QColor(255, 0, 0), standard, Qt::AlignHCenter, "KESTO"});
@@ -78,8 +79,7 @@ std::vector<Expected> designOf(WindowId form)
     case WindowId::LaterGroup:
         rows.push_back({"Label6", {358, 84, 64, 14}, QColor(0, 0, 128), standard, Qt::AlignHCenter, "DOLVANE"});
         break;
-    default:
-        break;
+    default: break;
     }
     return rows;
 }
@@ -107,15 +107,9 @@ bool paintsBackground(QWidget *w)
     return qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w) || w->autoFillBackground();
 }
 
-QString announcedName(QWidget *w)
-{
-    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
-}
+QString announcedName(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 
-bool isSurfaceDrawn(QWidget *w)
-{
-    return qobject_cast<QLabel *>(w) || w->objectName().startsWith("Line");
-}
+bool isSurfaceDrawn(QWidget *w) { return qobject_cast<QLabel *>(w) || w->objectName().startsWith("Line"); }
 
 void addFormRows()
 {
@@ -213,8 +207,8 @@ void TestCatalogueLayout::controls_data()
     for (WindowId form : catalogueWindows) {
         for (const Expected &e : designOf(form)) {
             const std::string row = std::string(designName(form)) + " " + e.name;
-            QTest::newRow(row.c_str()) << form << e.name << e.place << e.text << e.background
-                                       << int(e.align) << e.announced << QString(e.spoken ? e.spoken : e.announced);
+            QTest::newRow(row.c_str()) << form << e.name << e.place << e.text << e.background << int(e.align)
+                                       << e.announced << QString(e.spoken ? e.spoken : e.announced);
         }
     }
 }
@@ -350,8 +344,7 @@ void TestCatalogueLayout::fonts()
     // Qt is only ever asked for a family that is installed.
     const QStringList installed = QFontDatabase::families();
     QVERIFY2(installed.contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
-    const QString expected =
-        installed.contains("MS Sans Serif") ? QString("MS Sans Serif") : QString("DejaVu Sans");
+    const QString expected = installed.contains("MS Sans Serif") ? QString("MS Sans Serif") : QString("DejaVu Sans");
     QCOMPARE(QFontInfo(font).family(), expected);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(QFontInfo(font).pixelSize(), qRound(points * 96 / 72)); // the designs' 96 dots per inch

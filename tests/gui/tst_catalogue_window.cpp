@@ -8,8 +8,8 @@
 #include "tests/support/gui_test.h"
 
 #include "catalogue/tables.h"
-#include "tests/support/model_window.h"
 #include "lookup/table_walk.h"
+#include "tests/support/model_window.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -27,8 +27,8 @@ struct Boxes {
     QLineEdit *code, *title, *album, *time, *author;
 
     explicit Boxes(QWidget &w)
-        : code(box(w, "Code")), title(box(w, "Song title")), album(box(w, "Album")),
-          time(box(w, "Time")), author(box(w, "Author(s)"))
+        : code(box(w, "Code")), title(box(w, "Song title")), album(box(w, "Album")), time(box(w, "Time")),
+          author(box(w, "Author(s)"))
     {
     }
     QStringList fields() const { return {title->text(), album->text(), time->text(), author->text()}; }
@@ -157,8 +157,7 @@ void TestCatalogueWindow::specialCodesTyped_data()
     QTest::addColumn<int>("infoRequests");
 
     QTest::newRow("precursor filter word")
-        << WindowId::Precursor << "fuc"
-        << QStringList{"* * * *", "For Unlawful Carnal Knowledge.", "", "", ""} << 0;
+        << WindowId::Precursor << "fuc" << QStringList{"* * * *", "For Unlawful Carnal Knowledge.", "", "", ""} << 0;
     QTest::newRow("precursor filter word, edited on")
         << WindowId::Precursor << "fucx" << QStringList{"* * * *x", "", "", "", ""} << 0;
     QTest::newRow("precursor author code")
@@ -171,8 +170,8 @@ void TestCatalogueWindow::specialCodesTyped_data()
         QTest::newRow("solo filter word") << WindowId::Solo << "fuc" << QStringList{"fuc", "", "", "", ""} << 0;
     } else {
         QTest::newRow("band filter word")
-            << WindowId::Band << "FVTB"
-            << QStringList{"No Chance cock!", "Do you mean Dormel Wank Stain?", "", "", ""} << 0;
+            << WindowId::Band << "FVTB" << QStringList{"No Chance cock!", "Do you mean Dormel Wank Stain?", "", "", ""}
+            << 0;
         QTest::newRow("collaborations placeholder")
             << WindowId::Collaborations << "ab" << QStringList{"Not implemented yet", "", "", "", ""} << 0;
     }
@@ -180,8 +179,7 @@ void TestCatalogueWindow::specialCodesTyped_data()
     for (const SpecialRule &rule : lookupTable(WindowId::Band).specials) {
         if (rule.kind == RuleKind::Guard)
             QTest::newRow("band guard code")
-                << WindowId::Band << QString::fromLatin1(rule.codes.front())
-                << QStringList(5, noText) << 1;
+                << WindowId::Band << QString::fromLatin1(rule.codes.front()) << QStringList(5, noText) << 1;
     }
 }
 
@@ -210,13 +208,27 @@ void TestCatalogueWindow::codeBoxChangeContract_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("lookupRuns");
 
-    QTest::newRow("program writes other text") << "#@" << "write" << "#@c" << true;
-    QTest::newRow("program writes the same text") << "#@" << "write" << "#@" << false;
-    QTest::newRow("program writes empty over empty") << "" << "write" << "" << false;
-    QTest::newRow("program empties the box") << "#@" << "write" << "" << true;
-    QTest::newRow("user pastes the same text over it") << "#@" << "paste over" << "#@" << true;
-    QTest::newRow("user types a letter") << "#@" << "type" << "c" << true;
-    QTest::newRow("user deletes a letter") << "#@" << "type" << "\b" << true;
+    QTest::newRow("program writes other text") << "#@"
+                                               << "write"
+                                               << "#@c" << true;
+    QTest::newRow("program writes the same text") << "#@"
+                                                  << "write"
+                                                  << "#@" << false;
+    QTest::newRow("program writes empty over empty") << ""
+                                                     << "write"
+                                                     << "" << false;
+    QTest::newRow("program empties the box") << "#@"
+                                             << "write"
+                                             << "" << true;
+    QTest::newRow("user pastes the same text over it") << "#@"
+                                                       << "paste over"
+                                                       << "#@" << true;
+    QTest::newRow("user types a letter") << "#@"
+                                         << "type"
+                                         << "c" << true;
+    QTest::newRow("user deletes a letter") << "#@"
+                                           << "type"
+                                           << "\b" << true;
 }
 
 void TestCatalogueWindow::codeBoxChangeContract()
@@ -286,17 +298,29 @@ void TestCatalogueWindow::clearFocusStep_data()
     QTest::addColumn<QString>("start"); // focused control; Command3 means a click on it
     QTest::addColumn<QString>("focusAfter");
 
-    QTest::newRow("precursor, empty box, click") << WindowId::Precursor << "" << "Command3" << "Command3";
-    QTest::newRow("precursor, empty box, Esc in title") << WindowId::Precursor << "" << "txtTitle" << "txtTitle";
-    QTest::newRow("precursor, empty box, Esc on Quit") << WindowId::Precursor << "" << "Command2" << "Command2";
-    QTest::newRow("precursor, code, click") << WindowId::Precursor << "zz" << "Command3" << "txtCode";
+    QTest::newRow("precursor, empty box, click") << WindowId::Precursor << ""
+                                                 << "Command3"
+                                                 << "Command3";
+    QTest::newRow("precursor, empty box, Esc in title") << WindowId::Precursor << ""
+                                                        << "txtTitle"
+                                                        << "txtTitle";
+    QTest::newRow("precursor, empty box, Esc on Quit") << WindowId::Precursor << ""
+                                                       << "Command2"
+                                                       << "Command2";
+    QTest::newRow("precursor, code, click") << WindowId::Precursor << "zz"
+                                            << "Command3"
+                                            << "txtCode";
     for (WindowId form : catalogueWindows) {
         if (form == WindowId::Precursor)
             continue;
         const std::string click = std::string(designName(form)) + ", empty box, click";
         const std::string esc = std::string(designName(form)) + ", empty box, Esc in title";
-        QTest::newRow(click.c_str()) << form << "" << "Command3" << "txtCode";
-        QTest::newRow(esc.c_str()) << form << "" << "txtTitle" << "txtCode";
+        QTest::newRow(click.c_str()) << form << ""
+                                     << "Command3"
+                                     << "txtCode";
+        QTest::newRow(esc.c_str()) << form << ""
+                                   << "txtTitle"
+                                   << "txtCode";
     }
 }
 
@@ -338,8 +362,8 @@ void TestCatalogueWindow::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << nameOf(QApplication::focusWidget());
     }
-    QCOMPARE(visited, (QStringList{"txtCode", "txtTitle", "Command2", "Command3", "txtAlbumTitle",
-                                   "txtTime", "txtAuthor", "txtCode"}));
+    QCOMPARE(visited, (QStringList{"txtCode", "txtTitle", "Command2", "Command3", "txtAlbumTitle", "txtTime",
+                                   "txtAuthor", "txtCode"}));
 }
 
 void TestCatalogueWindow::typingIntoOutputBoxChangesNothingElse_data()

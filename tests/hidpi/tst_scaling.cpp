@@ -38,10 +38,7 @@ int wholeFactor() { return std::max(1, int(std::floor(factor()))); }
 int px(int twips) { return twips / 15; }
 
 // The window painted as for the screen, in device pixels.
-QImage shotOf(QWidget &w)
-{
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage shotOf(QWidget &w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Catalogue windows with their menu bars, and secondary windows, open and active.
 struct Opened {
@@ -248,15 +245,14 @@ void TestScaling::labelsClearOfNeighbours()
             for (int x = inside.left(); x <= inside.right(); ++x)
                 QVERIFY2(onTop.pixel(x, y) == background || shot.pixel(x, y) == onTop.pixel(x, y),
                          qPrintable(QString("%1 \"%2\" is painted over at device pixel %3, %4")
-                                        .arg(label->objectName(), label->text()).arg(x).arg(y)));
+                                        .arg(label->objectName(), label->text())
+                                        .arg(x)
+                                        .arg(y)));
     }
 }
 
 // The factor asked for is the factor the windows get.
-void TestScaling::initTestCase()
-{
-    QCOMPARE(qApp->devicePixelRatio(), factor());
-}
+void TestScaling::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), factor()); }
 
 void TestScaling::windowSize()
 {
@@ -302,7 +298,8 @@ void TestScaling::rules()
                 continue;
             const QRect covers = placeIn(window, *other);
             if (covers.top() <= place.y() && covers.bottom() >= place.y())
-                for (int x = std::max(0, device(covers.left()) - 1); x <= std::min(shot.width() - 1, device(covers.right() + 1)); ++x)
+                for (int x = std::max(0, device(covers.left()) - 1);
+                     x <= std::min(shot.width() - 1, device(covers.right() + 1)); ++x)
                     open[x] = false;
         }
         int first = -1;
@@ -312,9 +309,13 @@ void TestScaling::rules()
             first = first < 0 ? x : first;
             const auto runs = runsOf(shot, {x, std::max(0, row - 1)}, {0, 1}, k + (row > 0 ? 2 : 1));
             const std::size_t middle = row > 0 ? 1 : 0;
-            QVERIFY2(runs.size() == middle + 2 && runs[middle].colour == colour && runs[middle].length == k
-                         && (middle == 0 || runs[0].length == 1) && runs.back().length == 1,
-                     qPrintable(QString("%1 at column %2, rows from %3: %4").arg(line->objectName()).arg(x).arg(row - 1).arg(describe(runs))));
+            QVERIFY2(runs.size() == middle + 2 && runs[middle].colour == colour && runs[middle].length == k &&
+                         (middle == 0 || runs[0].length == 1) && runs.back().length == 1,
+                     qPrintable(QString("%1 at column %2, rows from %3: %4")
+                                    .arg(line->objectName())
+                                    .arg(x)
+                                    .arg(row - 1)
+                                    .arg(describe(runs))));
             ++checked;
         }
         if (first >= 0 && device(place.left()) >= 0 && open[device(place.left())])
@@ -343,17 +344,24 @@ void TestScaling::borders()
         const QRect place = placeIn(window, *w);
         const bool picture = w->objectName().startsWith("Image");
         const QPalette &pal = w->palette();
-        const std::vector<QRgb> lines = picture ? std::vector<QRgb>{pal.color(QPalette::WindowText).rgb()}
-                                                : std::vector<QRgb>{pal.color(QPalette::Dark).rgb(), pal.color(QPalette::Light).rgb()};
+        const std::vector<QRgb> lines =
+            picture ? std::vector<QRgb>{pal.color(QPalette::WindowText).rgb()}
+                    : std::vector<QRgb>{pal.color(QPalette::Dark).rgb(), pal.color(QPalette::Light).rgb()};
         const int depth = int(lines.size()) * k;
         // Across the left edge at half height, and up across the bottom edge at half width.
+        // clang-format off
         const struct { QPoint from, step; } scans[] = {
             {{device(place.left()) - 1, device(place.center().y())}, {1, 0}},
             {{device(place.center().x()), device(place.bottom() + 1)}, {0, -1}},
         };
+        // clang-format on
         for (const auto &scan : scans) {
             const auto runs = runsOf(shot, scan.from, scan.step, depth + 2);
-            QString why = QString("%1 from %2, %3: %4").arg(w->objectName()).arg(scan.from.x()).arg(scan.from.y()).arg(describe(runs));
+            QString why = QString("%1 from %2, %3: %4")
+                              .arg(w->objectName())
+                              .arg(scan.from.x())
+                              .arg(scan.from.y())
+                              .arg(describe(runs));
             QVERIFY2(runs.size() == lines.size() + 2 && runs.front().length == 1, qPrintable(why));
             std::vector<QRgb> border;
             for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
@@ -381,7 +389,8 @@ void TestScaling::bandBannerShadow()
     QWidget &window = *opened.window;
     const QImage shot = shotOf(window);
     const QRect banner = placeIn(window, *control(window, "Label7"));
-    const QRect area(QPoint(device(banner.left()), device(banner.top())), QPoint(device(banner.right() + 1) - 1, device(banner.bottom() + 1) - 1));
+    const QRect area(QPoint(device(banner.left()), device(banner.top())),
+                     QPoint(device(banner.right() + 1) - 1, device(banner.bottom() + 1) - 1));
     auto topRow = [&](auto test) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -391,7 +400,8 @@ void TestScaling::bandBannerShadow()
     };
     const int whiteTop = topRow([](QRgb p) { return p == qRgb(255, 255, 255); });
     const int greyTop = topRow([](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 170; });
-    QVERIFY2(whiteTop > area.top() && greyTop > area.top(), qPrintable(QString("white from %1, grey from %2").arg(whiteTop).arg(greyTop)));
+    QVERIFY2(whiteTop > area.top() && greyTop > area.top(),
+             qPrintable(QString("white from %1, grey from %2").arg(whiteTop).arg(greyTop)));
     QCOMPARE(whiteTop - greyTop, wholeFactor());
 }
 
@@ -427,9 +437,12 @@ void TestScaling::pictures()
     for (QWidget *other : picture->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect r = placeIn(window, *other);
         if (other != picture && other->isVisible())
-            covered << QRect(QPoint(device(r.left()), device(r.top())), QPoint(device(r.right() + 1), device(r.bottom() + 1)));
+            covered << QRect(QPoint(device(r.left()), device(r.top())),
+                             QPoint(device(r.right() + 1), device(r.bottom() + 1)));
     }
-    auto isCovered = [&](const QRect &r) { return std::ranges::any_of(covered, [&](const QRect &c) { return c.intersects(r); }); };
+    auto isCovered = [&](const QRect &r) {
+        return std::ranges::any_of(covered, [&](const QRect &c) { return c.intersects(r); });
+    };
 
     // Inside the border: the picture, and the face where the factor leaves room.
     const QRect inside(QPoint(device(place.left() + 1), device(place.top() + 1)),
@@ -455,10 +468,15 @@ void TestScaling::pictures()
     } else {
         QCOMPARE(block, k);
     }
-    QVERIFY2(qAbs((drawn.left() - inside.left()) - (inside.right() - drawn.right())) <= 1
-                 && qAbs((drawn.top() - inside.top()) - (inside.bottom() - drawn.bottom())) <= 1,
-             qPrintable(QString("drawn at %1, %2 in %3, %4 to %5, %6").arg(drawn.left()).arg(drawn.top())
-                            .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())));
+    QVERIFY2(qAbs((drawn.left() - inside.left()) - (inside.right() - drawn.right())) <= 1 &&
+                 qAbs((drawn.top() - inside.top()) - (inside.bottom() - drawn.bottom())) <= 1,
+             qPrintable(QString("drawn at %1, %2 in %3, %4 to %5, %6")
+                            .arg(drawn.left())
+                            .arg(drawn.top())
+                            .arg(inside.left())
+                            .arg(inside.top())
+                            .arg(inside.right())
+                            .arg(inside.bottom())));
 
     int blocks = 0;
     for (int by = 0; by < expected.height(); ++by) {
@@ -470,8 +488,12 @@ void TestScaling::pictures()
                 for (int x = square.left(); x <= square.right(); ++x)
                     if (shot.pixel(x, y) != expected.pixel(bx, by))
                         QFAIL(qPrintable(QString("device pixel %1, %2 is %3, picture pixel %4, %5 %6")
-                                             .arg(x).arg(y).arg(colourName(shot.pixel(x, y)))
-                                             .arg(bx).arg(by).arg(colourName(expected.pixel(bx, by)))));
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(colourName(shot.pixel(x, y)))
+                                             .arg(bx)
+                                             .arg(by)
+                                             .arg(colourName(expected.pixel(bx, by)))));
             ++blocks;
         }
     }

@@ -50,7 +50,8 @@ void TestIcons::installedAsBlocks()
         for (int x = 0; x < icon.width(); ++x)
             if (icon.pixel(x, y) != original.pixel(x / factor, y / factor))
                 QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is #%3, source #%4")
-                                     .arg(x).arg(y)
+                                     .arg(x)
+                                     .arg(y)
                                      .arg(icon.pixel(x, y), 8, 16, QLatin1Char('0'))
                                      .arg(original.pixel(x / factor, y / factor), 8, 16, QLatin1Char('0'))));
 }
@@ -64,9 +65,8 @@ void TestIcons::wrongSizeRefused()
     const QString out = dir.filePath(QStringLiteral("icon.png"));
 
     QProcess tool;
-    tool.start(QStringLiteral(ICON_SCALE),
-               {QStringLiteral(SOURCE_DIR "/windows/icons/vornix.xpm"), QStringLiteral("16"),
-                QStringLiteral("2"), out});
+    tool.start(QStringLiteral(ICON_SCALE), {QStringLiteral(SOURCE_DIR "/windows/icons/vornix.xpm"),
+                                            QStringLiteral("16"), QStringLiteral("2"), out});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 1);

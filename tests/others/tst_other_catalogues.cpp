@@ -75,8 +75,14 @@ const std::vector<Figures> &firstEditionFigures()
     static const std::vector<Figures> all{
         {.window = "solo",
          .catalogue = catalogue::solo,
-         .codeForms = {{"letters", 118}, {"sign", 2}, {"spaced sign", 2}, {"hyphen", 1}, {"spaced hyphen", 1},
-                       {"hyphen and &", 1}, {"subtitle group", 3}, {"number", 1}},
+         .codeForms = {{"letters", 118},
+                       {"sign", 2},
+                       {"spaced sign", 2},
+                       {"hyphen", 1},
+                       {"spaced hyphen", 1},
+                       {"hyphen and &", 1},
+                       {"subtitle group", 3},
+                       {"number", 1}},
          .sameTexts = {"hyphen, hyphen and &, letters", "letters, subtitle group", "letters, subtitle group",
                        "sign, sign, spaced sign"},
          .sameButCredit = {"letters, spaced hyphen"},
@@ -85,6 +91,7 @@ const std::vector<Figures> &firstEditionFigures()
          .multiTitle = 8 + sharedCodeMultiTitle,
          .onSeveralAlbums = 7 + sharedCodeMultiTitle,
          .yearInParentheses = 1,
+         // clang-format off
          .sections = {
              {.entries = 8, .openerUsage = "empty|value|alone|alone", .year = 1984, .multiTitle = 1,
               .onSeveralAlbums = 1, .creditWrittenEmpty = 5},
@@ -105,16 +112,19 @@ const std::vector<Figures> &firstEditionFigures()
              {.entries = 12, .openerUsage = "empty|value|empty|value", .year = 1999},
              {.entries = 16, .openerUsage = "value|alone|empty|value", .year = 0},
          }},
+        // clang-format on
         // The precursor and later-group catalogues are the same in both editions.
         {.window = "precursor",
          .catalogue = catalogue::precursor,
          .codeForms = {{"letters", 9}},
          .titles = 7,
          .annotatedTitles = 1,
+         // clang-format off
          .sections = {
              {.entries = 7, .openerUsage = "empty|value|empty|alone", .year = 1975, .withTime = 5},
              {.entries = 2, .openerUsage = "empty|value|empty|alone", .year = 1977},
          }},
+        // clang-format on
         {.window = "later-group",
          .catalogue = catalogue::laterGroup,
          .codeForms = {{"letters", 35}, {"subtitle group", 3}},
@@ -123,6 +133,7 @@ const std::vector<Figures> &firstEditionFigures()
          .annotatedTitles = 7,
          .multiTitle = 1,
          .onSeveralAlbums = 1,
+         // clang-format off
          .sections = {
              {.entries = 13, .openerUsage = "value|value|alone|alone", .year = 1994, .multiTitle = 1,
               .onSeveralAlbums = 1},
@@ -131,6 +142,7 @@ const std::vector<Figures> &firstEditionFigures()
              {.entries = 10, .openerUsage = "empty|value|alone|alone", .year = 2000},
              {.entries = 1, .openerUsage = "value|value|alone|alone", .year = 0},
          }},
+        // clang-format on
     };
     return all;
 }
@@ -231,9 +243,9 @@ void TestOtherCatalogues::windows()
 }
 
 // The figures and the numbered entries of the row's catalogue.
-#define FETCH_WINDOW                                                                             \
-    QFETCH(int, window);                                                                         \
-    const Figures &f = figures()[window];                                                        \
+#define FETCH_WINDOW                                                                                                   \
+    QFETCH(int, window);                                                                                               \
+    const Figures &f = figures()[window];                                                                              \
     const Entries rows = entriesOf(f.catalogue())
 
 // The code in capitals, then the same code in small letters.
@@ -257,14 +269,14 @@ void TestOtherCatalogues::codeForms()
     for (const PlacedEntry &r : rows)
         expected.try_emplace(codeForm(r.capital()), 0);
     for (const auto &[form, count] : expected)
-        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }), count, rows);
+        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }), count,
+                    rows);
     // Only header entries join initials with a sign; the other signs stand in song codes.
     std::vector<std::string> faults;
     for (const PlacedEntry &r : rows) {
         const std::string form = codeForm(r.capital());
         if (form != "letters" && isHeader(r) != (form == "sign" || form == "spaced sign"))
-            faults.push_back(r.name() + ": " + form + " in a " + (isHeader(r) ? "header" : "song") +
-                             " entry");
+            faults.push_back(r.name() + ": " + form + " in a " + (isHeader(r) ? "header" : "song") + " entry");
     }
     CHECK_NO_FAULTS(faults);
 }
@@ -317,10 +329,17 @@ void TestOtherCatalogues::sections()
         CHECK_COUNT(in + "entries", section, expected.entries, rows);
         QVERIFY2(usageOf(*section.front().entry) == expected.openerUsage,
                  (in + "opens with " + section.front().name() + ", " + usageOf(*section.front().entry)).c_str());
-        CHECK_COUNT(in + "multi-title entries", select(section, [](const PlacedEntry &r) { return isMultiTitle(r); }), expected.multiTitle, rows);
-        CHECK_COUNT(in + "entries on several albums", select(section, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), expected.onSeveralAlbums, rows);
-        CHECK_COUNT(in + "credits written empty", select(section, [](const PlacedEntry &r) { return r.entry->author == Write(""); }), expected.creditWrittenEmpty, rows);
-        CHECK_COUNT(in + "entries with a time", select(section, [](const PlacedEntry &r) { return hasText(r.entry->time); }), expected.withTime, rows);
+        CHECK_COUNT(in + "multi-title entries", select(section, [](const PlacedEntry &r) { return isMultiTitle(r); }),
+                    expected.multiTitle, rows);
+        CHECK_COUNT(in + "entries on several albums",
+                    select(section, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), expected.onSeveralAlbums,
+                    rows);
+        CHECK_COUNT(in + "credits written empty",
+                    select(section, [](const PlacedEntry &r) { return r.entry->author == Write(""); }),
+                    expected.creditWrittenEmpty, rows);
+        CHECK_COUNT(in + "entries with a time",
+                    select(section, [](const PlacedEntry &r) { return hasText(r.entry->time); }), expected.withTime,
+                    rows);
     }
 }
 
@@ -331,8 +350,10 @@ void TestOtherCatalogues::texts()
     CHECK_COUNT("titles with a release-date annotation", select(rows, hasReleaseDate), f.annotatedTitles, rows);
     const auto multi = select(rows, [](const PlacedEntry &r) { return isMultiTitle(r); });
     CHECK_COUNT("multi-title entries", multi, f.multiTitle, rows);
-    CHECK_COUNT("multi-title entries on several albums", select(multi, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), f.onSeveralAlbums, rows);
-    CHECK_COUNT("single titles on several albums", select(rows, [](const PlacedEntry &r) { return !isMultiTitle(r) && onSeveralAlbums(r); }), 0, rows);
+    CHECK_COUNT("multi-title entries on several albums",
+                select(multi, [](const PlacedEntry &r) { return onSeveralAlbums(r); }), f.onSeveralAlbums, rows);
+    CHECK_COUNT("single titles on several albums",
+                select(rows, [](const PlacedEntry &r) { return !isMultiTitle(r) && onSeveralAlbums(r); }), 0, rows);
 
     // A multi-title entry pairs its titles with its albums and credits; the
     // one marked with asterisks is checked on its own.
@@ -383,7 +404,8 @@ void TestOtherCatalogues::albumYears()
     CHECK_NO_FAULTS(faults);
     CHECK_COUNT("albums with the year in parentheses", inParentheses, f.yearInParentheses, rows);
     // Only the 2002 edition's new solo entry gives a release date in place of the year.
-    CHECK_COUNT("albums with a release date in place of the year", dated, edition2002 && f.catalogue == catalogue::solo ? 1 : 0, rows);
+    CHECK_COUNT("albums with a release date in place of the year", dated,
+                edition2002 && f.catalogue == catalogue::solo ? 1 : 0, rows);
 }
 
 void TestOtherCatalogues::lengthsAndFormats()
@@ -432,8 +454,7 @@ void TestOtherCatalogues::soloSharedCodeListsBothSongs()
         if (entries.size() > 1)
             shared.push_back(entries);
     }
-    QVERIFY2(shared.size() == 1 && shared[0].size() == 2,
-             ("codes in several entries:" + describe(shared)).c_str());
+    QVERIFY2(shared.size() == 1 && shared[0].size() == 2, ("codes in several entries:" + describe(shared)).c_str());
     const Entry &earlier = *shared[0][0].entry;
     const Entry &later = *shared[0][1].entry;
     QCOMPARE(shared[0][0].number, 34);
@@ -477,7 +498,8 @@ void TestOtherCatalogues::soloNewHeaderEntry()
     QVERIFY2(std::regex_match(albumText, album, albumWithDate), albumText.c_str());
     QCOMPARE(added.entry->title, Write(""));
     QCOMPARE(added.entry->time, Write(""));
-    QVERIFY2(std::regex_match(std::string(textOf(added.entry->author)), twoSurnames), std::string(textOf(added.entry->author)).c_str());
+    QVERIFY2(std::regex_match(std::string(textOf(added.entry->author)), twoSurnames),
+             std::string(textOf(added.entry->author)).c_str());
     // Its code is the initials of the album title.
     std::string initials;
     const std::string albumTitle = album[1].str();
@@ -492,7 +514,8 @@ void TestOtherCatalogues::soloFirstSection()
     // name's under four code forms, with "&" and "+", spaced and run together.
     const auto rows = select(entriesOf(catalogue::solo()), [](const PlacedEntry &r) { return r.section == 1; });
     const Entries firstFive(rows.begin(), rows.begin() + 5);
-    QCOMPARE(toQString(names(select(rows, [](const PlacedEntry &r) { return isHeader(r); }))), toQString(names(firstFive)));
+    QCOMPARE(toQString(names(select(rows, [](const PlacedEntry &r) { return isHeader(r); }))),
+             toQString(names(firstFive)));
     QCOMPARE(toQString(usageOf(*rows[0].entry)), "empty|value|alone|alone");
     std::multiset<std::string> forms;
     std::set<std::string_view> secondNameAlbums;
@@ -522,7 +545,8 @@ void TestOtherCatalogues::soloMarkedMultiTitle()
     // asterisk that pairs them.
     const auto rows = entriesOf(catalogue::solo());
     const auto marked = select(rows, [](const PlacedEntry &r) {
-        return (std::string(textOf(r.entry->title)) + std::string(textOf(r.entry->album))).find('*') != std::string::npos;
+        return (std::string(textOf(r.entry->title)) + std::string(textOf(r.entry->album))).find('*') !=
+               std::string::npos;
     });
     QCOMPARE(int(marked.size()), 1);
     QVERIFY2(isMultiTitle(marked[0]), marked[0].name().c_str());
@@ -545,8 +569,10 @@ void TestOtherCatalogues::soloRecordingsOutsideTheAlbums()
     CHECK_COUNT("albums left alone", select(outside, [](const PlacedEntry &r) { return !r.entry->album; }), 6, rows);
     const auto notes = select(outside, [](const PlacedEntry &r) { return hasText(r.entry->album); });
     CHECK_COUNT("notes", notes, 6, rows);
-    CHECK_COUNT("notes beginning with a space", select(notes, [](const PlacedEntry &r) { return r.entry->album->starts_with(' '); }), 1, rows);
-    CHECK_COUNT("albums written empty", select(outside, [](const PlacedEntry &r) { return r.entry->album == Write(""); }), 4, rows);
+    CHECK_COUNT("notes beginning with a space",
+                select(notes, [](const PlacedEntry &r) { return r.entry->album->starts_with(' '); }), 1, rows);
+    CHECK_COUNT("albums written empty",
+                select(outside, [](const PlacedEntry &r) { return r.entry->album == Write(""); }), 4, rows);
 }
 
 void TestOtherCatalogues::precursorAnnotation()
@@ -564,17 +590,24 @@ void TestOtherCatalogues::laterGroupFirstSectionAndSingles()
     // It opens with the title song; the bonus tracks name the edition before the year.
     const std::string albumTitle = std::string(textOf(first.front().entry->title));
     QCOMPARE(toQString(std::string(textOf(first.front().entry->album))), toQString(albumTitle + " - 1994"));
-    CHECK_COUNT("plain album texts", select(first, [&](const PlacedEntry &r) { return std::string(textOf(r.entry->album)) == albumTitle + " - 1994"; }), 10, rows);
-    CHECK_COUNT("album texts with an edition note", select(first,
-                          [&](const PlacedEntry &r) {
-                              const std::string album = std::string(textOf(r.entry->album));
-                              return album.starts_with(albumTitle + " (") && album.ends_with(") - 1994");
-                          }), 2, rows);
+    CHECK_COUNT(
+        "plain album texts",
+        select(first,
+               [&](const PlacedEntry &r) { return std::string(textOf(r.entry->album)) == albumTitle + " - 1994"; }),
+        10, rows);
+    CHECK_COUNT("album texts with an edition note",
+                select(first,
+                       [&](const PlacedEntry &r) {
+                           const std::string album = std::string(textOf(r.entry->album));
+                           return album.starts_with(albumTitle + " (") && album.ends_with(") - 1994");
+                       }),
+                2, rows);
     // The multi-title entry: the album, then a note and a second album with its year.
     static const std::regex noteAndSecondAlbum(".+ \\(1994\\) / [a-z][^/]+ \\([0-9]{4}\\)");
     const auto multi = select(first, [](const PlacedEntry &r) { return isMultiTitle(r); });
     QCOMPARE(int(multi.size()), 1);
-    QVERIFY2(std::regex_match(std::string(textOf(multi[0].entry->album)), noteAndSecondAlbum), multi[0].entry->album->data());
+    QVERIFY2(std::regex_match(std::string(textOf(multi[0].entry->album)), noteAndSecondAlbum),
+             multi[0].entry->album->data());
 
     for (int single : {3, 5}) {
         const auto section = select(rows, [&](const PlacedEntry &r) { return r.section == single; });

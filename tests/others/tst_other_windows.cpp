@@ -25,7 +25,8 @@ Q_DECLARE_METATYPE(vornix::WindowId)
 namespace {
 
 // The windows with a catalogue.
-constexpr std::array<WindowId, 4> windowsWithCatalogue{WindowId::Band, WindowId::Solo, WindowId::Precursor, WindowId::LaterGroup};
+constexpr std::array<WindowId, 4> windowsWithCatalogue{WindowId::Band, WindowId::Solo, WindowId::Precursor,
+                                                       WindowId::LaterGroup};
 
 const QStringList nothing{"", "", "", ""};
 
@@ -216,7 +217,7 @@ void TestOtherWindows::filterWords_data()
         for (const FilterWord &row : filterRows) {
             const bool filters = form == WindowId::Band   ? !edition2002 && &row == &filterRows[0]
                                  : form == WindowId::Solo ? !edition2002
-                                                         : true;
+                                                          : true;
             for (const char *code : {row.upper, row.lower})
                 QTest::newRow(windowRow(form, code).c_str())
                     << form << QString(code) << QString(filters ? row.mask : code)

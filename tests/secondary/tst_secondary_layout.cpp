@@ -67,6 +67,7 @@ struct WindowDesign {
     QString icon;
 };
 
+// clang-format off
 const WindowDesign windows[] = {
     {WindowId::About, "About", edition2002 ? QPoint(4560, 1500) : QPoint(4800, 1515), {4905, 2130}, false, false, true, standard, 8.25, "secondary"},
     {WindowId::Statistics, "VORNIX Statistics", {edition2002 ? 3720 : 3765, 4275}, {6465, 4920}, false, false, false, lightGrey, 6.75, "secondary"},
@@ -76,11 +77,9 @@ const WindowDesign windows[] = {
     {WindowId::Notice, "VORNIX", {4350, 1770}, {5310, 1770}, true, true, true, standard, 8.25, "secondary"},
     {WindowId::Help, "Help", {4365, 1770}, {5295, 1785}, true, true, true, edition2002 ? lightGrey : white, 8.25, "secondary"},
 };
+// clang-format on
 
-const WindowDesign &windowDesign(WindowId form)
-{
-    return *std::ranges::find(windows, form, &WindowDesign::form);
-}
+const WindowDesign &windowDesign(WindowId form) { return *std::ranges::find(windows, form, &WindowDesign::form); }
 
 constexpr auto centre = Qt::AlignHCenter;
 
@@ -101,12 +100,32 @@ std::vector<Expected> aboutControls()
         {f, "Label3", Kind::Label, {1995, 180, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
     };
     if (edition2002) {
-        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Tiverk"});
-        out.push_back({f, "Label5", Kind::Label, {1680, 1065, 1455, 285}, standard, standard, centre, 0, false, "v1.17  (20/09/2002)"});
+        out.push_back(
+            {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Tiverk"});
+        out.push_back({f,
+                       "Label5",
+                       Kind::Label,
+                       {1680, 1065, 1455, 285},
+                       standard,
+                       standard,
+                       centre,
+                       0,
+                       false,
+                       "v1.17  (20/09/2002)"});
     } else {
         out.push_back({f, "Image1", Kind::Picture, aboutPicture});
-        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"});
-        out.push_back({f, "Label5", Kind::Label, {1665, 1080, 1455, 285}, standard, standard, centre, 0, false, "v1.14  (08/11/2001)"});
+        out.push_back(
+            {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"});
+        out.push_back({f,
+                       "Label5",
+                       Kind::Label,
+                       {1665, 1080, 1455, 285},
+                       standard,
+                       standard,
+                       centre,
+                       0,
+                       false,
+                       "v1.14  (08/11/2001)"});
     }
     return out;
 }
@@ -116,6 +135,7 @@ struct StatisticsRow {
     int album;
     QRect albumLabel, figureLabel;
 };
+// clang-format off
 const StatisticsRow statisticsRows[] = {
     {1, {105, 165, 750, 330}, {240, 180, 420, 240}},    {2, {105, 375, 1020, 330}, {195, 390, 510, 210}},
     {3, {105, 570, 1665, 330}, {210, 585, 525, 240}},   {4, {105, 780, 1710, 330}, {225, 795, 480, 240}},
@@ -126,6 +146,7 @@ const StatisticsRow statisticsRows[] = {
     {14, {90, 2685, 1200, 285}, {210, 2670, 525, 240}}, {15, {105, 2895, 1200, 225}, {225, 2895, 480, 270}},
     {16, {105, 3120, 1695, 255}, {240, 3135, 495, 255}},
 };
+// clang-format on
 
 struct MemberColumn {
     QString frame, firstName;
@@ -146,34 +167,90 @@ QString rowName(int row) { return QString("Row%1").arg(row); }
 std::vector<Expected> statisticsControls()
 {
     std::vector<Expected> out{
-        edition2002 ? Expected{"", "Label3", Kind::Label, {195, 45, 2865, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album by member."}
-                    : Expected{"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
+        edition2002 ? Expected{"",
+                               "Label3",
+                               Kind::Label,
+                               {195, 45, 2865, 285},
+                               red,
+                               standard,
+                               Qt::AlignLeft,
+                               8.25,
+                               true,
+                               "Songs per album by member."}
+                    : Expected{"",
+                               "Label3",
+                               Kind::Label,
+                               {195, 45, 2835, 285},
+                               red,
+                               standard,
+                               Qt::AlignLeft,
+                               8.25,
+                               true,
+                               "Songs per album."},
         // A frame's caption is its accessible name; Statistics names its frames by what they hold.
         {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Albums"},
-        {"", "TotalCaption", Kind::Label, {1320, 3765, 735, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Total :"},
-        {"", "AverageCaption", Kind::Label, {1065, 3975, 990, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Average :"},
-        {"", "SinglesCaption", Kind::Label, {480, 4215, 1575, 225}, standard, standard, Qt::AlignRight, 8.25, true, "UK Singles :"},
+        {"",
+         "TotalCaption",
+         Kind::Label,
+         {1320, 3765, 735, 225},
+         standard,
+         standard,
+         Qt::AlignRight,
+         8.25,
+         true,
+         "Total :"},
+        {"",
+         "AverageCaption",
+         Kind::Label,
+         {1065, 3975, 990, 225},
+         standard,
+         standard,
+         Qt::AlignRight,
+         8.25,
+         true,
+         "Average :"},
+        {"",
+         "SinglesCaption",
+         Kind::Label,
+         {480, 4215, 1575, 225},
+         standard,
+         standard,
+         Qt::AlignRight,
+         8.25,
+         true,
+         "UK Singles :"},
         {"", "Label4", Kind::Label, {6135, 405, 300, 3375}, standard, standard, Qt::AlignLeft, 0, false, ""},
         {"", "OK", Kind::Button, {5355, 4470, 900, 375}, standard, standard, {}, 0, false, "OK"},
     };
     for (int i = 0; i < 15; ++i) {
         out.push_back({"", QString("Line%1").arg(i + 1), Kind::Line, {240, lineTops[i], 6300 - 240, 0}});
         const StatisticsRow &row = statisticsRows[i];
-        out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0, false, elsewhere});
+        out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0,
+                       false, elsewhere});
     }
     for (const MemberColumn &m : memberColumns) {
-        out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, "Songs by " + m.firstName});
+        out.push_back(
+            {"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, "Songs by " + m.firstName});
         for (int i = 0; i < 15; ++i) {
             const bool highest = i + 1 == m.redRow;
             QRect place = statisticsRows[i].figureLabel;
             if (edition2002 && m.frame == "Frame4" && i == 0)
                 place.moveTop(195);
-            out.push_back({m.frame, rowName(i + 1), Kind::Label, place,
-                           highest ? red : standard, standard, centre, highest ? 8.25 : 0, highest, elsewhere});
+            out.push_back({m.frame, rowName(i + 1), Kind::Label, place, highest ? red : standard, standard, centre,
+                           highest ? 8.25 : 0, highest, elsewhere});
         }
         const QString column = m.frame.right(1);
         for (const auto &[name, at] : {std::pair{"Total", m.total}, {"Average", m.average}, {"Singles", m.singles}})
-            out.push_back({"", name + column, Kind::Label, {at, QSize(885, 270)}, standard, standard, centre, 8.25, true, elsewhere});
+            out.push_back({"",
+                           name + column,
+                           Kind::Label,
+                           {at, QSize(885, 270)},
+                           standard,
+                           standard,
+                           centre,
+                           8.25,
+                           true,
+                           elsewhere});
     }
     return out;
 }
@@ -181,6 +258,7 @@ std::vector<Expected> statisticsControls()
 std::vector<Expected> infoControls()
 {
     const QString f = "Frame2";
+    // clang-format off
     return {
         {"", f, Kind::Frame, {105, 90, 4425, 1815}},
         {f, "Command1", Kind::Button, {3450, 1350, 900, 360}, standard, standard, {}, 0, false, "OK"},
@@ -189,6 +267,7 @@ std::vector<Expected> infoControls()
          "Compilations and Live albums not included."},
         {f, "Label3", Kind::Label, {1860, 165, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
     };
+    // clang-format on
 }
 
 std::vector<Expected> lyricsControls()
@@ -212,16 +291,19 @@ std::vector<Expected> pictureControls()
 
 std::vector<Expected> noticeControls()
 {
+    // clang-format off
     return {
         {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
         {"", "Label1", Kind::WrappingLabel, {195, 435, 4875, 900}, standard, standard, centre, 13.5, false,
          "That option has not yet been implemented."},
     };
+    // clang-format on
 }
 
 std::vector<Expected> helpControls()
 {
     if (edition2002)
+        // clang-format off
         return {
             {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
             {"", "Label2", Kind::Label, {1920, 840, 1305, 240}, black, transparent, centre, 9.75, false, "( click the link )"},
@@ -229,11 +311,14 @@ std::vector<Expected> helpControls()
             {"", "Label1", Kind::Label, {1335, 360, 2475, 240}, black, transparent, centre, 9.75, false,
              "Download the help file from:"},
         };
+    // clang-format on
+    // clang-format off
     return {
         {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
         {"", "Label1", Kind::Label, {135, 570, 4875, 510}, red, transparent, centre, 13.5, false,
          "Please see the Help.doc for help."},
     };
+    // clang-format on
 }
 
 std::vector<Expected> designOf(WindowId form)
@@ -288,7 +373,8 @@ void checkLabelPlace(const QLabel &label, const QRect &design, Qt::Alignment ali
     QCOMPARE(place.top(), design.top());
     QCOMPARE(place.height(), design.height());
     const int needed = label.fontMetrics().horizontalAdvance(label.text());
-    QVERIFY2(needed <= place.width(), qPrintable(QString("%1 needs %2 of %3").arg(label.text()).arg(needed).arg(place.width())));
+    QVERIFY2(needed <= place.width(),
+             qPrintable(QString("%1 needs %2 of %3").arg(label.text()).arg(needed).arg(place.width())));
     if (place.width() == design.width()) {
         QCOMPARE(place, design);
         return;
@@ -338,8 +424,8 @@ void TestSecondaryLayout::frame()
         QVERIFY(w->minimumSize() == client && w->maximumSize() == client);
 
     const Qt::WindowFlags flags = w->windowFlags();
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowCloseButtonHint})
         QCOMPARE(bool(flags & button), d.fullTitleBar);
     QVERIFY(flags & Qt::WindowTitleHint);
     // Plain windows, in the taskbar or not: tool windows stack and focus apart.
@@ -384,7 +470,8 @@ void TestSecondaryLayout::controls_data()
     for (WindowId form : secondaryWindows) {
         const std::vector<Expected> rows = designOf(form);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string row = QString("%1 %2/%3").arg(designName(form).data(), rows[i].holder, rows[i].name).toStdString();
+            const std::string row =
+                QString("%1 %2/%3").arg(designName(form).data(), rows[i].holder, rows[i].name).toStdString();
             QTest::newRow(row.c_str()) << form << int(i);
         }
     }
@@ -470,7 +557,8 @@ void TestSecondaryLayout::controls()
     }
     }
 
-    const QColor text = e.text.isValid() ? e.text : QApplication::palette(w).color(w->palette().currentColorGroup(), textRole);
+    const QColor text =
+        e.text.isValid() ? e.text : QApplication::palette(w).color(w->palette().currentColorGroup(), textRole);
     QCOMPARE(w->palette().color(textRole), text);
     if (e.kind == Kind::Label || e.kind == Kind::WrappingLabel) {
         // An opaque label over others of its colour paints round their boxes.
@@ -535,8 +623,10 @@ void TestSecondaryLayout::stacking()
         QVERIFY(above(control(*statistics, frame), control(*statistics, "Line1")));
     }
     for (const char *column : {"2", "3", "4", "5"}) {
-        QVERIFY(above(control(*statistics, QString("Singles") + column), control(*statistics, QString("Average") + column)));
-        QVERIFY(above(control(*statistics, QString("Average") + column), control(*statistics, QString("Total") + column)));
+        QVERIFY(above(control(*statistics, QString("Singles") + column),
+                      control(*statistics, QString("Average") + column)));
+        QVERIFY(
+            above(control(*statistics, QString("Average") + column), control(*statistics, QString("Total") + column)));
     }
     for (int line = 1; line <= 15; ++line)
         QVERIFY(above(control(*statistics, "Label4"), control(*statistics, QString("Line%1").arg(line))));

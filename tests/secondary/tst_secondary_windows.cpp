@@ -154,8 +154,9 @@ void TestSecondaryWindows::focusAndTabOrder_data()
         const QStringList cycle = form == WindowId::Lyrics ? QStringList{"VScroll1", "HScroll1", "Command1", "VScroll1"}
                                   : form == WindowId::Statistics ? QStringList{"OK", "OK"}
                                   : form == WindowId::About ? QStringList{"Command1", "Label1", "Label7", "Command1"}
-                                  : form == WindowId::Help && edition2002 ? QStringList{"Command1", "Label7", "Command1"}
-                                                                          : QStringList{"Command1", "Command1"};
+                                  : form == WindowId::Help && edition2002
+                                      ? QStringList{"Command1", "Label7", "Command1"}
+                                      : QStringList{"Command1", "Command1"};
         QTest::newRow(designName(form).data()) << form << cycle;
     }
 }
@@ -307,12 +308,18 @@ void TestSecondaryWindows::aboutClicks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind"); // empty: nothing is launched
-    QTest::newRow("e-mail address") << "Label1" << "mail";
-    QTest::newRow("website address") << "Label7" << "web";
-    QTest::newRow("Email") << "Label2" << "";
-    QTest::newRow("Website") << "Label4" << "";
-    QTest::newRow("pen name") << "Label6" << "";
-    QTest::newRow("long name") << "Label8" << "";
+    QTest::newRow("e-mail address") << "Label1"
+                                    << "mail";
+    QTest::newRow("website address") << "Label7"
+                                     << "web";
+    QTest::newRow("Email") << "Label2"
+                           << "";
+    QTest::newRow("Website") << "Label4"
+                             << "";
+    QTest::newRow("pen name") << "Label6"
+                              << "";
+    QTest::newRow("long name") << "Label8"
+                               << "";
 }
 
 void TestSecondaryWindows::aboutClicks()

@@ -8,8 +8,8 @@
 // deletion discard the windows. Nothing may stay behind: no widget, no leak
 // (the sanitizer build checks at exit), no growth of resident memory.
 
-#include "tests/support/desktop_test.h"
 #include "resident_memory.h"
+#include "tests/support/desktop_test.h"
 
 #include <optional>
 
@@ -74,8 +74,8 @@ void TestChurn::everyWindowLoadedAndUnloaded()
     const std::optional<std::int64_t> afterLast = residentBytes();
     if (!afterFirst || !afterLast)
         QSKIP("Resident memory is not read on this platform");
-    qInfo("%d cycles: resident memory %.2f MB after the first, %.2f MB after the last", cycles,
-          *afterFirst / 1048576.0, *afterLast / 1048576.0);
+    qInfo("%d cycles: resident memory %.2f MB after the first, %.2f MB after the last", cycles, *afterFirst / 1048576.0,
+          *afterLast / 1048576.0);
 #ifdef VORNIX_ASAN
     // AddressSanitizer holds freed memory in quarantine, so resident memory
     // grows without a leak; LeakSanitizer checks at exit instead.

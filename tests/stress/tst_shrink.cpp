@@ -36,6 +36,7 @@ Steps upTo(int n)
     return steps;
 }
 
+// clang-format off
 const Fails failures[] = {
     [](const Steps &s) { return holdsInOrder(s, {42}); },
     [](const Steps &s) { return holdsInOrder(s, {3, 7}); },
@@ -43,6 +44,7 @@ const Fails failures[] = {
     [](const Steps &s) { return std::ranges::count_if(s, [](int x) { return x % 10 == 0; }) >= 5; },
     [](const Steps &s) { return s.size() >= 8; },
 };
+// clang-format on
 
 } // namespace
 

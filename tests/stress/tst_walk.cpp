@@ -12,8 +12,8 @@
 //
 // VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length.
 
-#include "tests/support/desktop_test.h"
 #include "shrink.h"
+#include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
 #include "lookup/table_walk.h"
@@ -41,11 +41,11 @@ enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox };
 struct UserAction {
     Kind kind;
     WindowId window;
-    QString control;         // box, button, label or menu, by design name
-    MenuItem item{};         // Menu
-    QString text;            // Type, Paste
-    bool wholeText = false;  // Type, Paste: select the box's whole text first
-    int at = 50;             // Type, Paste: where in the box to click, in per cent of its width
+    QString control;        // box, button, label or menu, by design name
+    MenuItem item{};        // Menu
+    QString text;           // Type, Paste
+    bool wholeText = false; // Type, Paste: select the box's whole text first
+    int at = 50;            // Type, Paste: where in the box to click, in per cent of its width
 };
 
 QString quoted(const QString &text)
@@ -368,12 +368,14 @@ std::optional<UserAction> Walker::next(const Walk &walk)
         Kind kind;
         int weight;
     };
+    // clang-format off
     const Choice choices[] = {
         {Kind::Type, boxes.isEmpty() ? 0 : 30}, {Kind::Paste, boxes.isEmpty() ? 0 : 8},
         {Kind::Menu, menus ? 35 : 0},           {Kind::Button, buttons.isEmpty() ? 0 : 6},
         {Kind::Click, labels.isEmpty() ? 0 : 6}, {Kind::Escape, 5},
         {Kind::CloseBox, 1},
     };
+    // clang-format on
     int total = 0;
     for (const Choice &c : choices)
         total += c.weight;
@@ -467,7 +469,10 @@ void TestWalk::windowsFollowTheModel()
                 failing = actions;
             const std::vector<UserAction> shortest = fails(failing) ? shrinkFailure(failing, fails) : failing;
             QString report = QString("seed %1, action %2: %3\nshortest list that fails (%4 actions):\n")
-                                 .arg(seed).arg(i + 1).arg(*found).arg(shortest.size());
+                                 .arg(seed)
+                                 .arg(i + 1)
+                                 .arg(*found)
+                                 .arg(shortest.size());
             for (const UserAction &s : shortest)
                 report += QLatin1String("  ") + describe(s) + QLatin1Char('\n');
             QFAIL(qPrintable(report));
@@ -482,8 +487,8 @@ void TestWalk::windowsFollowTheModel()
     QString loads;
     for (WindowId form : editionWindows)
         loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
-    qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs,
-          launches + walk->launches(), qPrintable(loads));
+    qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs, launches + walk->launches(),
+          qPrintable(loads));
 }
 
 VORNIX_GUI_TEST_MAIN(TestWalk)

@@ -13,8 +13,8 @@ namespace vornix::checks {
 
 std::string PlacedEntry::name() const
 {
-    return "#" + std::to_string(number) + " section " + std::to_string(section) + " entry " +
-           std::to_string(index) + " \"" + std::string(capital()) + "\"";
+    return "#" + std::to_string(number) + " section " + std::to_string(section) + " entry " + std::to_string(index) +
+           " \"" + std::string(capital()) + "\"";
 }
 
 Entries entriesOf(Catalogue catalogue)
@@ -183,8 +183,7 @@ TitlePart splitAnnotation(std::string_view title)
 
 bool hasReleaseDate(const PlacedEntry &e)
 {
-    return std::ranges::any_of(titlesOf(e),
-                               [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
+    return std::ranges::any_of(titlesOf(e), [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
 }
 
 std::vector<std::string> lengthFaults(const Entries &entries, std::size_t longestTime)

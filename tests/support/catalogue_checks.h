@@ -146,14 +146,14 @@ std::string lines(const std::vector<std::string> &faults);
 
 } // namespace vornix::checks
 
-#define CHECK_COUNT(what, selected, want, from)                                                                       \
-    do {                                                                                                             \
-        const std::string fault_ = vornix::checks::countFault(what, selected, want, from);                           \
-        QVERIFY2(fault_.empty(), fault_.c_str());                                                                    \
+#define CHECK_COUNT(what, selected, want, from)                                                                        \
+    do {                                                                                                               \
+        const std::string fault_ = vornix::checks::countFault(what, selected, want, from);                             \
+        QVERIFY2(fault_.empty(), fault_.c_str());                                                                      \
     } while (false)
 
-#define CHECK_NO_FAULTS(faults)                                                                                      \
-    do {                                                                                                             \
-        const std::vector<std::string> &faults_ = (faults);                                                          \
-        QVERIFY2(faults_.empty(), vornix::checks::lines(faults_).c_str());                                           \
+#define CHECK_NO_FAULTS(faults)                                                                                        \
+    do {                                                                                                               \
+        const std::vector<std::string> &faults_ = (faults);                                                            \
+        QVERIFY2(faults_.empty(), vornix::checks::lines(faults_).c_str());                                             \
     } while (false)

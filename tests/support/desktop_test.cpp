@@ -37,10 +37,7 @@ void click(QWidget &control, QPoint at)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
 }
 
-QMenuBar *menuBarOf(QWidget &window)
-{
-    return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-}
+QMenuBar *menuBarOf(QWidget &window) { return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); }
 
 QMenu *openMenu(QWidget &window, const QString &menu)
 {

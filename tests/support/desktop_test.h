@@ -45,11 +45,11 @@ void clickItem(QMenu &menu, const QString &item);
 // and enabled. Check QTest::currentTestFailed() after it, or use CHOOSE.
 void choose(QWidget &window, const QString &menu, const QString &item);
 
-#define CHOOSE(window, menu, item)                                                                 \
-    do {                                                                                           \
-        vornix::guitest::choose(window, menu, item);                                               \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
+#define CHOOSE(window, menu, item)                                                                                     \
+    do {                                                                                                               \
+        vornix::guitest::choose(window, menu, item);                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 // The window activated as its user does, through the window manager where

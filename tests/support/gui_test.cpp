@@ -77,9 +77,6 @@ QWidget *findAccessible(QWidget &window, const QString &name, QAccessible::Role 
     return search(QAccessible::queryAccessibleInterface(&window), name, role);
 }
 
-QWidget *control(QWidget &window, const QString &designName)
-{
-    return window.findChild<QWidget *>(designName);
-}
+QWidget *control(QWidget &window, const QString &designName) { return window.findChild<QWidget *>(designName); }
 
 } // namespace vornix::guitest

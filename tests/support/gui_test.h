@@ -47,13 +47,13 @@ QWidget *control(QWidget &window, const QString &designName);
 
 } // namespace vornix::guitest
 
-#define VORNIX_GUI_TEST_MAIN(TestObject)                                                           \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        vornix::guitest::prepareEnvironment();                                                     \
-        QApplication app(argc, argv);                                                              \
-        vornix::guitest::prepareApplication();                                                     \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return vornix::guitest::run(tc, argc, argv);                                               \
+#define VORNIX_GUI_TEST_MAIN(TestObject)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        vornix::guitest::prepareEnvironment();                                                                         \
+        QApplication app(argc, argv);                                                                                  \
+        vornix::guitest::prepareApplication();                                                                         \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return vornix::guitest::run(tc, argc, argv);                                                                   \
     }

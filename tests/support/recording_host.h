@@ -23,7 +23,7 @@ struct RecordingHost : WindowHost {
     std::vector<std::string> log;   // "load Form10", "show again Form2", "end", in order
     std::array<int, 12> instance{}; // which load made the window, from 1; 0: not loaded
     std::array<bool, 12> visible{};
-    std::array<int, 12> loads{};    // loads of each window over the host's life
+    std::array<int, 12> loads{}; // loads of each window over the host's life
     std::vector<WindowId> unloads;
     int broughtToFront = 0;
     int created = 0;
