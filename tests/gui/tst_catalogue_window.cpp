@@ -201,6 +201,7 @@ void TestCatalogueWindow::specialCodesTyped()
 // program, at once and inside the write; never for a write of the same text.
 // A hand-typed song title shows whether a lookup ran: every run empties it.
 // The texts contain signs that no code holds, so no run fills the title again.
+// clang-format off
 void TestCatalogueWindow::codeBoxChangeContract_data()
 {
     QTest::addColumn<QString>("before");
@@ -208,28 +209,15 @@ void TestCatalogueWindow::codeBoxChangeContract_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("lookupRuns");
 
-    QTest::newRow("program writes other text") << "#@"
-                                               << "write"
-                                               << "#@c" << true;
-    QTest::newRow("program writes the same text") << "#@"
-                                                  << "write"
-                                                  << "#@" << false;
-    QTest::newRow("program writes empty over empty") << ""
-                                                     << "write"
-                                                     << "" << false;
-    QTest::newRow("program empties the box") << "#@"
-                                             << "write"
-                                             << "" << true;
-    QTest::newRow("user pastes the same text over it") << "#@"
-                                                       << "paste over"
-                                                       << "#@" << true;
-    QTest::newRow("user types a letter") << "#@"
-                                         << "type"
-                                         << "c" << true;
-    QTest::newRow("user deletes a letter") << "#@"
-                                           << "type"
-                                           << "\b" << true;
+    QTest::newRow("program writes other text") << "#@" << "write" << "#@c" << true;
+    QTest::newRow("program writes the same text") << "#@" << "write" << "#@" << false;
+    QTest::newRow("program writes empty over empty") << "" << "write" << "" << false;
+    QTest::newRow("program empties the box") << "#@" << "write" << "" << true;
+    QTest::newRow("user pastes the same text over it") << "#@" << "paste over" << "#@" << true;
+    QTest::newRow("user types a letter") << "#@" << "type" << "c" << true;
+    QTest::newRow("user deletes a letter") << "#@" << "type" << "\b" << true;
 }
+// clang-format on
 
 void TestCatalogueWindow::codeBoxChangeContract()
 {
@@ -291,6 +279,7 @@ void TestCatalogueWindow::escapeClearsFromAnyControl()
 
 // Clear's last step gives the focus to the code box, except in the precursor
 // window, where only a lookup on a non-empty code box does.
+// clang-format off
 void TestCatalogueWindow::clearFocusStep_data()
 {
     QTest::addColumn<WindowId>("form");
@@ -298,31 +287,20 @@ void TestCatalogueWindow::clearFocusStep_data()
     QTest::addColumn<QString>("start"); // focused control; Command3 means a click on it
     QTest::addColumn<QString>("focusAfter");
 
-    QTest::newRow("precursor, empty box, click") << WindowId::Precursor << ""
-                                                 << "Command3"
-                                                 << "Command3";
-    QTest::newRow("precursor, empty box, Esc in title") << WindowId::Precursor << ""
-                                                        << "txtTitle"
-                                                        << "txtTitle";
-    QTest::newRow("precursor, empty box, Esc on Quit") << WindowId::Precursor << ""
-                                                       << "Command2"
-                                                       << "Command2";
-    QTest::newRow("precursor, code, click") << WindowId::Precursor << "zz"
-                                            << "Command3"
-                                            << "txtCode";
+    QTest::newRow("precursor, empty box, click") << WindowId::Precursor << "" << "Command3" << "Command3";
+    QTest::newRow("precursor, empty box, Esc in title") << WindowId::Precursor << "" << "txtTitle" << "txtTitle";
+    QTest::newRow("precursor, empty box, Esc on Quit") << WindowId::Precursor << "" << "Command2" << "Command2";
+    QTest::newRow("precursor, code, click") << WindowId::Precursor << "zz" << "Command3" << "txtCode";
     for (WindowId form : catalogueWindows) {
         if (form == WindowId::Precursor)
             continue;
         const std::string click = std::string(designName(form)) + ", empty box, click";
         const std::string esc = std::string(designName(form)) + ", empty box, Esc in title";
-        QTest::newRow(click.c_str()) << form << ""
-                                     << "Command3"
-                                     << "txtCode";
-        QTest::newRow(esc.c_str()) << form << ""
-                                   << "txtTitle"
-                                   << "txtCode";
+        QTest::newRow(click.c_str()) << form << "" << "Command3" << "txtCode";
+        QTest::newRow(esc.c_str()) << form << "" << "txtTitle" << "txtCode";
     }
 }
+// clang-format on
 
 void TestCatalogueWindow::clearFocusStep()
 {

@@ -86,6 +86,7 @@ constexpr auto centre = Qt::AlignHCenter;
 // The picture's place in the About window's frame, in the first edition.
 const QRect aboutPicture(3840, 735, 675, 780);
 
+// clang-format off
 std::vector<Expected> aboutControls()
 {
     const QString f = "Frame2";
@@ -100,35 +101,16 @@ std::vector<Expected> aboutControls()
         {f, "Label3", Kind::Label, {1995, 180, 735, 255}, standard, standard, centre, 8.25, true, "VORNIX"},
     };
     if (edition2002) {
-        out.push_back(
-            {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Tiverk"});
-        out.push_back({f,
-                       "Label5",
-                       Kind::Label,
-                       {1680, 1065, 1455, 285},
-                       standard,
-                       standard,
-                       centre,
-                       0,
-                       false,
-                       "v1.17  (20/09/2002)"});
+        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Tiverk"});
+        out.push_back({f, "Label5", Kind::Label, {1680, 1065, 1455, 285}, standard, standard, centre, 0, false, "v1.17  (20/09/2002)"});
     } else {
         out.push_back({f, "Image1", Kind::Picture, aboutPicture});
-        out.push_back(
-            {f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"});
-        out.push_back({f,
-                       "Label5",
-                       Kind::Label,
-                       {1665, 1080, 1455, 285},
-                       standard,
-                       standard,
-                       centre,
-                       0,
-                       false,
-                       "v1.14  (08/11/2001)"});
+        out.push_back({f, "Label6", Kind::Label, {1650, 825, 1500, 270}, standard, standard, centre, 0, false, "Hobsnell"});
+        out.push_back({f, "Label5", Kind::Label, {1665, 1080, 1455, 285}, standard, standard, centre, 0, false, "v1.14  (08/11/2001)"});
     }
     return out;
 }
+// clang-format on
 
 // The rows of the album frame and the member frames, in frame coordinates.
 struct StatisticsRow {
@@ -164,96 +146,42 @@ const int lineTops[] = {555, 765, 945, 1170, 1380, 1590, 1800, 2010, 2220, 2430,
 
 QString rowName(int row) { return QString("Row%1").arg(row); }
 
+// clang-format off
 std::vector<Expected> statisticsControls()
 {
     std::vector<Expected> out{
-        edition2002 ? Expected{"",
-                               "Label3",
-                               Kind::Label,
-                               {195, 45, 2865, 285},
-                               red,
-                               standard,
-                               Qt::AlignLeft,
-                               8.25,
-                               true,
-                               "Songs per album by member."}
-                    : Expected{"",
-                               "Label3",
-                               Kind::Label,
-                               {195, 45, 2835, 285},
-                               red,
-                               standard,
-                               Qt::AlignLeft,
-                               8.25,
-                               true,
-                               "Songs per album."},
+        edition2002 ? Expected{"", "Label3", Kind::Label, {195, 45, 2865, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album by member."}
+                    : Expected{"", "Label3", Kind::Label, {195, 45, 2835, 285}, red, standard, Qt::AlignLeft, 8.25, true, "Songs per album."},
         // A frame's caption is its accessible name; Statistics names its frames by what they hold.
         {"", "Frame1", Kind::Frame, {180, 285, 1860, 3435}, standard, standard, {}, 8.25, true, "Albums"},
-        {"",
-         "TotalCaption",
-         Kind::Label,
-         {1320, 3765, 735, 225},
-         standard,
-         standard,
-         Qt::AlignRight,
-         8.25,
-         true,
-         "Total :"},
-        {"",
-         "AverageCaption",
-         Kind::Label,
-         {1065, 3975, 990, 225},
-         standard,
-         standard,
-         Qt::AlignRight,
-         8.25,
-         true,
-         "Average :"},
-        {"",
-         "SinglesCaption",
-         Kind::Label,
-         {480, 4215, 1575, 225},
-         standard,
-         standard,
-         Qt::AlignRight,
-         8.25,
-         true,
-         "UK Singles :"},
+        {"", "TotalCaption", Kind::Label, {1320, 3765, 735, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Total :"},
+        {"", "AverageCaption", Kind::Label, {1065, 3975, 990, 225}, standard, standard, Qt::AlignRight, 8.25, true, "Average :"},
+        {"", "SinglesCaption", Kind::Label, {480, 4215, 1575, 225}, standard, standard, Qt::AlignRight, 8.25, true, "UK Singles :"},
         {"", "Label4", Kind::Label, {6135, 405, 300, 3375}, standard, standard, Qt::AlignLeft, 0, false, ""},
         {"", "OK", Kind::Button, {5355, 4470, 900, 375}, standard, standard, {}, 0, false, "OK"},
     };
     for (int i = 0; i < 15; ++i) {
         out.push_back({"", QString("Line%1").arg(i + 1), Kind::Line, {240, lineTops[i], 6300 - 240, 0}});
         const StatisticsRow &row = statisticsRows[i];
-        out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0,
-                       false, elsewhere});
+        out.push_back({"Frame1", rowName(i + 1), Kind::Label, row.albumLabel, standard, standard, Qt::AlignLeft, 0, false, elsewhere});
     }
     for (const MemberColumn &m : memberColumns) {
-        out.push_back(
-            {"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, "Songs by " + m.firstName});
+        out.push_back({"", m.frame, Kind::Frame, m.place, standard, standard, {}, 8.25, true, "Songs by " + m.firstName});
         for (int i = 0; i < 15; ++i) {
             const bool highest = i + 1 == m.redRow;
             QRect place = statisticsRows[i].figureLabel;
             if (edition2002 && m.frame == "Frame4" && i == 0)
                 place.moveTop(195);
-            out.push_back({m.frame, rowName(i + 1), Kind::Label, place, highest ? red : standard, standard, centre,
-                           highest ? 8.25 : 0, highest, elsewhere});
+            out.push_back({m.frame, rowName(i + 1), Kind::Label, place,
+                           highest ? red : standard, standard, centre, highest ? 8.25 : 0, highest, elsewhere});
         }
         const QString column = m.frame.right(1);
         for (const auto &[name, at] : {std::pair{"Total", m.total}, {"Average", m.average}, {"Singles", m.singles}})
-            out.push_back({"",
-                           name + column,
-                           Kind::Label,
-                           {at, QSize(885, 270)},
-                           standard,
-                           standard,
-                           centre,
-                           8.25,
-                           true,
-                           elsewhere});
+            out.push_back({"", name + column, Kind::Label, {at, QSize(885, 270)}, standard, standard, centre, 8.25, true, elsewhere});
     }
     return out;
 }
+// clang-format on
 
 std::vector<Expected> infoControls()
 {
@@ -280,6 +208,7 @@ std::vector<Expected> lyricsControls()
     };
 }
 
+// clang-format off
 std::vector<Expected> pictureControls()
 {
     return {
@@ -288,6 +217,7 @@ std::vector<Expected> pictureControls()
         {"", "Image1", Kind::Picture, {105, 120, 1695, 1995}},
     };
 }
+// clang-format on
 
 std::vector<Expected> noticeControls()
 {
@@ -300,10 +230,10 @@ std::vector<Expected> noticeControls()
     // clang-format on
 }
 
+// clang-format off
 std::vector<Expected> helpControls()
 {
     if (edition2002)
-        // clang-format off
         return {
             {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
             {"", "Label2", Kind::Label, {1920, 840, 1305, 240}, black, transparent, centre, 9.75, false, "( click the link )"},
@@ -311,15 +241,13 @@ std::vector<Expected> helpControls()
             {"", "Label1", Kind::Label, {1335, 360, 2475, 240}, black, transparent, centre, 9.75, false,
              "Download the help file from:"},
         };
-    // clang-format on
-    // clang-format off
     return {
         {"", "Command1", Kind::Button, {4260, 1320, 900, 360}, standard, standard, {}, 0, false, "OK"},
         {"", "Label1", Kind::Label, {135, 570, 4875, 510}, red, transparent, centre, 13.5, false,
          "Please see the Help.doc for help."},
     };
-    // clang-format on
 }
+// clang-format on
 
 std::vector<Expected> designOf(WindowId form)
 {
