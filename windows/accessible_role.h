@@ -1,7 +1,7 @@
-#pragma once
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-//
+
+#pragma once
 // Screen readers meet some of the program's widgets as what Qt takes them
 // for, not as what they are: a plain widget as a window is a bare area, a
 // frame or a line drawn by hand is one too, a label that answers a click is

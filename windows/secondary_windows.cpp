@@ -115,33 +115,32 @@ protected:
 private:
     void connectClick(const Click &click, Launcher &launcher)
     {
-        if (click.action == ClickAction::Ok) {
+        const auto label = [&] { return &namedChild<layout::ClickableLabel>(*this, click.control); };
+        switch (click.action) {
+        case ClickAction::Ok:
             connect(&namedChild<QPushButton>(*this, click.control), &QPushButton::clicked, this,
                     &SecondaryWindow::okClicked);
-            return;
-        }
-        auto *label = &namedChild<layout::ClickableLabel>(*this, click.control);
-        switch (click.action) {
-        case ClickAction::Ok: break; // connected above: a button, not a label
+            break;
         case ClickAction::ShowPicture:
-            connect(label, &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
+            connect(label(), &layout::ClickableLabel::clicked, this, &SecondaryWindow::pictureClicked);
             break;
         case ClickAction::Mail:
-            connect(label, &layout::ClickableLabel::clicked, this,
-                    [label, &launcher] { launcher.openMail(bareAddress(*label)); });
-            nameLink(*label, "E-mail: opens a new message to this address");
+            connectLink(*label(), "E-mail: opens a new message to this address",
+                        [&launcher](std::string_view address) { launcher.openMail(address); });
             break;
         case ClickAction::Web:
-            connect(label, &layout::ClickableLabel::clicked, this,
-                    [label, &launcher] { launcher.openWeb(bareAddress(*label)); });
-            nameLink(*label, "Website: opens this address in the web browser");
+            connectLink(*label(), "Website: opens this address in the web browser",
+                        [&launcher](std::string_view address) { launcher.openWeb(address); });
             break;
         }
     }
 
-    // Read without the quote characters round the address.
-    static void nameLink(QLabel &label, const char *description)
+    // A click hands the address over without its quote characters, and a
+    // screen reader reads it so.
+    template <class Open>
+    void connectLink(layout::ClickableLabel &label, const char *description, Open open)
     {
+        connect(&label, &layout::ClickableLabel::clicked, this, [&label, open] { open(bareAddress(label)); });
         label.setAccessibleName(qText(bareAddress(label)));
         label.setAccessibleDescription(QLatin1StringView(description));
     }

@@ -1,7 +1,7 @@
-#pragma once
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-//
+
+#pragma once
 // What the catalogue and window suites share to check catalogue data: the
 // entries with their places, so that a failing check names the entry at
 // fault ("#34 section 4 entry 3 "LK""), the texts cut into their parts, the

@@ -1,7 +1,7 @@
-#pragma once
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-//
+
+#pragma once
 // A catalogue window without a desktop: five texts, the focus and the Info
 // window, honouring the same change contract as the real code box. The
 // lookup behaviour is tested on it, the fuzzer drives it and the benchmarks

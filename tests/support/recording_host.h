@@ -1,7 +1,7 @@
-#pragma once
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-//
+
+#pragma once
 // A desktop of the tests' own: writes down every step the program asks of
 // the desktop, keeps each window's state as a desktop would see it, and
 // notes any step that does not fit that state. The model tests use it alone;
