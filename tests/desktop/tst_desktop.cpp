@@ -50,10 +50,11 @@ QStringList texts(QWidget &w)
     return out;
 }
 
-QString focusName()
+// The control that has the keyboard while the window is active.
+QString focusName(QWidget &window)
 {
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->window()->objectName() + "." + w->objectName() : QString("(none)");
+    QWidget *w = window.focusWidget();
+    return w ? window.objectName() + "." + w->objectName() : QString("(none)");
 }
 
 // The menu item of the band window's Artists menu that leads to each catalogue window.
@@ -109,9 +110,9 @@ void TestDesktop::startShowsTheBandWindowAlone()
     ProgramRun run(ProgramRun::StandIns);
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     QVERIFY(windowOf(W::Band));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Band));
+    EXPECT_ACTIVE(windowOf(W::Band));
     QCOMPARE(texts(*windowOf(W::Band)), QStringList(5, QString()));
-    QCOMPARE(focusName(), "Form1.txtCode");
+    QCOMPARE(focusName(*windowOf(W::Band)), "Form1.txtCode");
     expectWindowsMatch(run.set());
 }
 
@@ -129,25 +130,25 @@ void TestDesktop::artistsRoundTripKeepsTheTexts()
     CHOOSE(*band, "Artists", "Solo");
     QPointer<QWidget> solo = windowOf(W::Solo);
     QVERIFY(solo);
-    QTRY_COMPARE(QApplication::activeWindow(), solo.data());
+    EXPECT_ACTIVE(solo.data());
     QVERIFY(!band->isVisible());
     QCOMPARE(texts(*solo), QStringList(5, QString()));
-    QCOMPARE(focusName(), "Form5.txtCode");
-    QTest::keyClicks(QApplication::focusWidget(), titledCode(W::Solo));
+    QCOMPARE(focusName(*solo), "Form5.txtCode");
+    QTest::keyClicks(solo->focusWidget(), titledCode(W::Solo));
     QVERIFY(!texts(*solo)[1].isEmpty());
     QTest::keyClicks(control(*solo, "txtAuthor"), " by hand");
     const QStringList soloTexts = texts(*solo);
     expectWindowsMatch(run.set());
 
     CHOOSE(*solo, "Artists", "Tavro");
-    QTRY_COMPARE(QApplication::activeWindow(), band);
+    EXPECT_ACTIVE(band);
     QVERIFY(!solo->isVisible());
     QCOMPARE(texts(*band), bandTexts);
     expectWindowsMatch(run.set());
 
     CHOOSE(*band, "Artists", "Solo");
     QCOMPARE(windowOf(W::Solo), solo.data());
-    QTRY_COMPARE(QApplication::activeWindow(), solo.data());
+    EXPECT_ACTIVE(solo.data());
     QCOMPARE(texts(*solo), soloTexts);
     QCOMPARE(texts(*band), bandTexts);
     QVERIFY(run.built.empty());
@@ -183,7 +184,7 @@ void TestDesktop::ownArtistsItem()
         CHOOSE(*windowOf(W::Band), "Artists", artistsItem(form));
     QWidget *window = windowOf(form);
     // A window manager activates in its own time; the next choice is made in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    EXPECT_ACTIVE(window);
     QTest::keyClicks(control(*window, "txtCode"), "zz");
     QTest::keyClicks(control(*window, "txtTitle"), "by hand");
     const QStringList before = texts(*window);
@@ -192,7 +193,7 @@ void TestDesktop::ownArtistsItem()
     CHOOSE(*window, "Artists", item);
     QCOMPARE(run.set().currentCatalogue(), std::optional(current));
     if (activates)
-        QTRY_COMPARE(QApplication::activeWindow(), windowOf(current));
+        EXPECT_ACTIVE(windowOf(current));
     QCOMPARE(windowOf(form), window);
     QCOMPARE(windowOf(W::Band), band);
     QCOMPARE(texts(*window), before);
@@ -216,6 +217,8 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 {
     QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
+    if (onWayland())
+        QSKIP("The compositor places the windows");
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     QTRY_COMPARE(band->pos(), QPoint(239, 116));
@@ -267,14 +270,14 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     CHOOSE(*band, "help", "About");
     QPointer<QWidget> about = windowOf(W::About);
     QVERIFY(about);
-    QTRY_COMPARE(QApplication::activeWindow(), about.data());
+    EXPECT_ACTIVE(about.data());
     moveFrame(*about, {5, 5});
-    QTRY_COMPARE(about->pos(), QPoint(5, 5));
+    EXPECT_AT(about, QPoint(5, 5));
 
     CHOOSE(*band, opening[0], opening[1]);
     QWidget *minimised = windowOf(other);
     QVERIFY(minimised);
-    QTRY_COMPARE(QApplication::activeWindow(), minimised);
+    EXPECT_ACTIVE(minimised);
     minimised->showMinimized();
     // A window manager minimises in its own time, and gives the activation away then.
     if (QGuiApplication::platformName() != "offscreen")
@@ -282,16 +285,16 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
 
     CHOOSE(*band, "help", "About");
     QCOMPARE(windowOf(W::About), about.data());
-    QTRY_COMPARE(QApplication::activeWindow(), about.data());
+    EXPECT_ACTIVE(about.data());
     CHOOSE(*band, openedAgain[0], openedAgain[1]);
     QCOMPARE(windowOf(other), minimised);
-    QTRY_COMPARE(QApplication::activeWindow(), minimised);
+    EXPECT_ACTIVE(minimised);
     QTRY_VERIFY(!minimised->isMinimized());
     QCOMPARE(run.built, (std::vector{W::About, other}));
 
     CHOOSE(*band, "Artists", "Kesto");
     QVERIFY(about->isVisible());
-    QTRY_COMPARE(about->pos(), QPoint(5, 5));
+    EXPECT_AT(about, QPoint(5, 5));
     expectWindowsMatch(run.set());
 
     click(*about->findChild<QPushButton *>("Command1"));
@@ -301,8 +304,8 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
 
     CHOOSE(*windowOf(W::Precursor), "help", "About");
     QCOMPARE(run.built, (std::vector{W::About, other, W::About}));
-    QTRY_COMPARE(windowOf(W::About)->pos(), standInPosition(W::About));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::About));
+    EXPECT_AT(windowOf(W::About), standInPosition(W::About));
+    EXPECT_ACTIVE(windowOf(W::About));
     expectWindowsMatch(run.set());
 }
 
@@ -315,14 +318,14 @@ void TestDesktop::guardCodeOpensTheInfoWindow()
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     auto *code = qobject_cast<QLineEdit *>(control(*band, "txtCode"));
-    QTest::keyClicks(code, guardCode());
+    type(*code, guardCode());
     QVERIFY(windowOf(W::Info));
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
+    EXPECT_ACTIVE(windowOf(W::Info));
 
     activateAsTheUser(*band);
-    QTRY_COMPARE(QApplication::activeWindow(), band);
-    QTest::keyClicks(code, guardCode());
-    QTRY_COMPARE(QApplication::activeWindow(), windowOf(W::Info));
+    EXPECT_ACTIVE(band);
+    type(*code, guardCode());
+    EXPECT_ACTIVE(windowOf(W::Info));
     QCOMPARE(run.built, std::vector{W::Info});
     QVERIFY(band->isVisible());
     expectWindowsMatch(run.set());

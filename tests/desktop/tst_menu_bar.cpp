@@ -270,6 +270,8 @@ void TestMenuBar::keysAlone()
     QFETCH(WindowId, form);
     QFETCH(QString, keys);
     QFETCH(QList<MenuItem>, chosen);
+    if (onWayland())
+        QSKIP("Headless weston has no keyboard: no window is active to take keys");
     Fixture f(form);
     QLineEdit *code = box(*f.window, "Code");
     QTest::keyClicks(code, "zz");

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
+#include <QtGui/private/qtx11extras_p.h>
 
 #include <algorithm>
 
@@ -29,12 +30,35 @@ QAction *find(const QList<QAction *> &actions, const QString &name)
 
 bool onX11() { return QGuiApplication::platformName() == "xcb"; }
 
+// A real click or key press tells Qt the X server's time of the user's input,
+// and a window manager grants the activation that input asks for only when
+// the request is no older than its own last focus change. A synthesized
+// event carries no time; without this, the request bears whatever X event
+// came last and may be refused as stealing the focus.
+void stampAsUserInput()
+{
+    if (!onX11())
+        return;
+    const quint32 now = QX11Info::getTimestamp();
+    QX11Info::setAppTime(now);
+    QX11Info::setAppUserTime(now);
+}
+
 } // namespace
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
 
 void click(QWidget &control, QPoint at)
 {
+    stampAsUserInput();
     QWidget *window = control.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
+}
+
+void type(QWidget &control, const QString &keys)
+{
+    stampAsUserInput();
+    QTest::keyClicks(&control, keys);
 }
 
 QMenuBar *menuBarOf(QWidget &window) { return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); }
@@ -50,6 +74,12 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     if (!found) {
         QTest::qFail(qPrintable(window.objectName() + " has no menu " + menu), __FILE__, __LINE__);
         return nullptr;
+    }
+    // The window manager activates a window that the user clicks into.
+    if (!onWayland() && QApplication::activeWindow() != &window) {
+        activateAsTheUser(window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("%s did not become active", qPrintable(window.objectName()));
     }
     click(*bar, bar->actionGeometry(found->menuAction()).center());
     if (!QTest::qWaitFor([found] { return found->isVisible(); }))
@@ -201,6 +231,10 @@ ProgramRun::ProgramRun(Secondary secondary)
       })
 {
     desktop.program().start();
+    // The user goes on once the band window is up and active: a window manager
+    // still activating it would take the activation back from what opens next.
+    if (QWidget *band = windowOf(WindowId::Band); band && !onWayland() && !QTest::qWaitForWindowActive(band))
+        qWarning("the band window did not become active");
 }
 
 void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -31,6 +31,9 @@ namespace vornix::guitest {
 void click(QWidget &control, QPoint at);
 inline void click(QWidget &control) { click(control, control.rect().center()); }
 
+// Keys typed into the control, as the desktop delivers them.
+void type(QWidget &control, const QString &keys);
+
 // The menu bar of a catalogue window, or nullptr.
 QMenuBar *menuBarOf(QWidget &window);
 
@@ -56,6 +59,26 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 // there is one (a taskbar's request: a program's own request may be refused
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
+
+// Wayland leaves activation and placement to the compositor: a program can
+// neither ask for them nor read its windows' places back, and headless
+// weston, having no seat, activates nothing. There the suites check what the
+// program shows, hides and ends, and leave these two out.
+bool onWayland();
+
+// The window becomes the active one, where the program can see that.
+#define EXPECT_ACTIVE(window)                                                                                          \
+    do {                                                                                                               \
+        if (!vornix::guitest::onWayland())                                                                             \
+            QTRY_COMPARE(QApplication::activeWindow(), (window));                                                      \
+    } while (false)
+
+// The window's frame comes to rest at the place, where the program can see that.
+#define EXPECT_AT(window, place)                                                                                       \
+    do {                                                                                                               \
+        if (!vornix::guitest::onWayland())                                                                             \
+            QTRY_COMPARE((window)->pos(), (place));                                                                    \
+    } while (false)
 
 // A request from the desktop to close the window, as its close box or Alt+F4
 // makes it; true when the window let itself be closed.
