@@ -75,15 +75,25 @@ QMenu *openMenu(QWidget &window, const QString &menu)
         QTest::qFail(qPrintable(window.objectName() + " has no menu " + menu), __FILE__, __LINE__);
         return nullptr;
     }
-    // The window manager activates a window that the user clicks into.
-    if (!onWayland() && QApplication::activeWindow() != &window) {
+    // The window manager activates a window that the user clicks into. (The
+    // suites also use the menus of a hidden window, as the program's commands.)
+    if (!onWayland() && window.isVisible() && QApplication::activeWindow() != &window) {
         activateAsTheUser(window);
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("%s did not become active", qPrintable(window.objectName()));
     }
-    click(*bar, bar->actionGeometry(found->menuAction()).center());
-    if (!QTest::qWaitFor([found] { return found->isVisible(); }))
-        QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
+    // Under KWin a click into a menu bar now and then opens nothing (about one
+    // run of the menu-bar suite in a hundred, on a loaded machine); the user
+    // clicks again, and so does the suite, saying so.
+    const auto opens = [&] {
+        click(*bar, bar->actionGeometry(found->menuAction()).center());
+        return QTest::qWaitFor([found] { return found->isVisible(); }, 2000);
+    };
+    if (!opens()) {
+        qWarning("menu %s did not open at the first click", qPrintable(menu));
+        if (!opens())
+            QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
+    }
     return found;
 }
 
