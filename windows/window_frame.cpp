@@ -16,10 +16,6 @@ namespace {
 constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr const char *minimisedOnWayland = "vornixMinimisedOnWayland";
 
-// A Wayland compositor gives no minimised window back to its client; only a
-// new surface, made by hiding and showing the window, comes on the screen.
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
-
 // Under Wayland a maximised window must draw at the size the compositor gives
 // it, or the compositor ends the connection: a fixed-size window is let
 // grow until it is back at its own size, then fixed again.
@@ -80,6 +76,8 @@ private:
 };
 
 } // namespace
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
 
 void WindowFrame::showing(QWidget &window)
 {

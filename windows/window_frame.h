@@ -64,8 +64,13 @@ private:
     WindowFrame frame_;
 };
 
-// A minimised window back on the screen, as it was.
+// A minimised window back on the screen, as it was. A Wayland compositor gives
+// no minimised window back to its client: there only a new surface, made by
+// hiding and showing the window, comes on the screen.
 void bringBack(QWidget &window);
+
+// Under Wayland the compositor alone places and activates windows.
+bool onWayland();
 
 // Asks X11 taskbars and pagers to leave the window out (_NET_WM_STATE_SKIP_TASKBAR
 // and _NET_WM_STATE_SKIP_PAGER); elsewhere nothing. One file per platform.

@@ -308,18 +308,14 @@ void TestSecondaryWindows::aboutClicks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind"); // empty: nothing is launched
-    QTest::newRow("e-mail address") << "Label1"
-                                    << "mail";
-    QTest::newRow("website address") << "Label7"
-                                     << "web";
-    QTest::newRow("Email") << "Label2"
-                           << "";
-    QTest::newRow("Website") << "Label4"
-                             << "";
-    QTest::newRow("pen name") << "Label6"
-                              << "";
-    QTest::newRow("long name") << "Label8"
-                               << "";
+    // clang-format off
+    QTest::newRow("e-mail address")  << "Label1" << "mail";
+    QTest::newRow("website address") << "Label7" << "web";
+    QTest::newRow("Email")           << "Label2" << "";
+    QTest::newRow("Website")         << "Label4" << "";
+    QTest::newRow("pen name")        << "Label6" << "";
+    QTest::newRow("long name")       << "Label8" << "";
+    // clang-format on
 }
 
 void TestSecondaryWindows::aboutClicks()

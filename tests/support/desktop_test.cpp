@@ -46,8 +46,6 @@ void stampAsUserInput()
 
 } // namespace
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
-
 void click(QWidget &control, QPoint at)
 {
     stampAsUserInput();

@@ -13,6 +13,7 @@
 
 #include "app/desktop.h"
 #include "windows/secondary_windows.h"
+#include "windows/window_frame.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -60,23 +61,22 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
 
-// Wayland leaves activation and placement to the compositor: a program can
-// neither ask for them nor read its windows' places back, and headless
-// weston, having no seat, activates nothing. There the suites check what the
-// program shows, hides and ends, and leave these two out.
-bool onWayland();
+// Wayland leaves activation and placement to the compositor (onWayland()): a
+// program can neither ask for them nor read its windows' places back, and
+// headless weston, having no seat, activates nothing. There the suites check
+// what the program shows, hides and ends, and leave these two out.
 
 // The window becomes the active one, where the program can see that.
 #define EXPECT_ACTIVE(window)                                                                                          \
     do {                                                                                                               \
-        if (!vornix::guitest::onWayland())                                                                             \
+        if (!vornix::onWayland())                                                                                      \
             QTRY_COMPARE(QApplication::activeWindow(), (window));                                                      \
     } while (false)
 
 // The window's frame comes to rest at the place, where the program can see that.
 #define EXPECT_AT(window, place)                                                                                       \
     do {                                                                                                               \
-        if (!vornix::guitest::onWayland())                                                                             \
+        if (!vornix::onWayland())                                                                                      \
             QTRY_COMPARE((window)->pos(), (place));                                                                    \
     } while (false)
 
