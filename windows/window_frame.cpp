@@ -88,6 +88,15 @@ void WindowFrame::showing(QWidget &window)
     // for the client area's, a title bar away from the frame's. A window shown
     // again goes back where the user left it.
     QWindow *handle = window.windowHandle();
+    // At a fractional scale factor Qt asks X11 window managers for sizes in
+    // steps of one scaled pixel, rounded (two device pixels at 1.5), counted
+    // from the base size: the designed size must be such a step. A base size
+    // stands in for a missing minimum, so a sizable window gets a minimum.
+    if (!placed_) {
+        window.setBaseSize(window.size());
+        if (window.minimumSize().isEmpty())
+            window.setMinimumSize(1, 1);
+    }
     handle->resize(window.size());
     handle->setFramePosition(placed_ ? leftAt_ : designedPosition_);
     if (placed_)
