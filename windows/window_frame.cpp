@@ -118,6 +118,10 @@ void bringBack(QWidget &window)
     if (!handle || !(wayland || (handle->windowStates() & Qt::WindowMinimized)))
         return;
     handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    // Qt asks for the window back only when its own record of the state says
+    // minimised, and under KWin that record now and then lags: ask anyway.
+    if (window.isVisible())
+        mapIconic(window);
     window.setProperty(minimisedOnWayland, false);
     if (wayland && window.isVisible()) {
         window.hide();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the taskbar hints, added to the window's _NET_WM_STATE before it is
-// mapped. Qt merges its own states into the property and keeps ours. Under
-// Wayland the program has no say in the taskbar, and this does nothing.
+// mapped. Qt merges its own states into the property and keeps ours. And the
+// map request that takes an iconic window back. Under Wayland this does nothing.
 
 #include "windows/window_frame.h"
 
@@ -30,14 +30,20 @@ xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// None on another Qt platform: Wayland, offscreen.
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void keepOutOfTaskbar(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
-        return; // another Qt platform: Wayland, offscreen
+        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
 
@@ -56,6 +62,15 @@ void keepOutOfTaskbar(QWidget &window)
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(connection);
+}
+
+void mapIconic(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
     xcb_flush(connection);
 }
 
