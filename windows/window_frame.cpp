@@ -83,11 +83,7 @@ void WindowFrame::showing(QWidget &window)
 {
     if (!inTaskbar_)
         keepOutOfTaskbar(window);
-    // Only now has the window its final size. The native window takes it
-    // before the frame's place: a place given before a resize would be taken
-    // for the client area's, a title bar away from the frame's. A window shown
-    // again goes back where the user left it.
-    QWindow *handle = window.windowHandle();
+    // Only now has the window its final size.
     // At a fractional scale factor Qt asks X11 window managers for sizes in
     // steps of one scaled pixel, rounded (two device pixels at 1.5), counted
     // from the base size: the designed size must be such a step. A base size
@@ -97,6 +93,10 @@ void WindowFrame::showing(QWidget &window)
         if (window.minimumSize().isEmpty())
             window.setMinimumSize(1, 1);
     }
+    // The native window takes its size before the frame's place: a place given
+    // before a resize would be taken for the client area's, a title bar away
+    // from the frame's. A window shown again goes back where the user left it.
+    QWindow *handle = window.windowHandle();
     handle->resize(window.size());
     handle->setFramePosition(placed_ ? leftAt_ : designedPosition_);
     if (placed_)
