@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the taskbar hints, added to the window's _NET_WM_STATE before it is
-// mapped. Qt merges its own states into the property and keeps ours. And the
-// map request that takes an iconic window back. Under Wayland this does nothing.
+// mapped (Qt merges its own states into the property and keeps ours), and the
+// map request that takes an iconic window back. Under Wayland both do nothing.
 
 #include "windows/window_frame.h"
 
