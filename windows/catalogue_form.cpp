@@ -24,9 +24,11 @@ namespace {
 // A fixed single border with the system menu and the close box, no minimise
 // or maximise button. A plain window: window managers keep tool windows above
 // the program's others, secondary windows included. The taskbar hint keeps it
-// out of the taskbar instead.
-constexpr Qt::WindowFlags frameFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// out of the taskbar instead. Windows draws a fixed border, one that cannot be
+// dragged, only for the fixed-size hint, which other platforms ignore.
+constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint;
 static_assert(std::ranges::all_of(catalogueWindows, [](WindowId w) { return editionRow(w)->closeBox; }),
               "every catalogue window has the close box");
 

@@ -3,37 +3,16 @@
 
 #include "windows/desktop_launcher.h"
 
+#include "windows/platform.h"
 #include "windows/qt_text.h"
-
-#include <QString>
-
-#ifdef Q_OS_WIN
-#include <QProcess>
-#else
-#include <QDesktopServices>
-#include <QUrl>
-#endif
 
 namespace vornix {
 
-namespace {
-
-// The address goes to the desktop as one argument, never through a shell, and
-// nobody waits for what it starts or hears whether it could: without a mail
-// client or browser the click does nothing.
-void open(const QString &target)
+void DesktopLauncher::openMail(std::string_view address)
 {
-#ifdef Q_OS_WIN
-    QProcess::startDetached(QStringLiteral("explorer"), {target});
-#else
-    QDesktopServices::openUrl(QUrl(target));
-#endif
+    openWithDesktop(QStringLiteral("mailto:") + qText(address));
 }
 
-} // namespace
-
-void DesktopLauncher::openMail(std::string_view address) { open(QStringLiteral("mailto:") + qText(address)); }
-
-void DesktopLauncher::openWeb(std::string_view address) { open(qText(address)); }
+void DesktopLauncher::openWeb(std::string_view address) { openWithDesktop(qText(address)); }
 
 } // namespace vornix

@@ -35,6 +35,9 @@ Qt::WindowFlags frameFlags(const SecondaryDesign &d)
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.titleBar == TitleBar::Full)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    // Windows draws a border that cannot be dragged only for this hint.
+    if (!d.sizable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
 }
 

@@ -3,6 +3,8 @@
 
 #include "windows/window_frame.h"
 
+#include "windows/platform.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>

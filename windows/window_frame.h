@@ -72,11 +72,4 @@ void bringBack(QWidget &window);
 // Under Wayland the compositor alone places and activates windows.
 bool onWayland();
 
-// Asks X11 taskbars and pagers to leave the window out (_NET_WM_STATE_SKIP_TASKBAR
-// and _NET_WM_STATE_SKIP_PAGER); elsewhere nothing. One file per platform.
-void keepOutOfTaskbar(QWidget &window);
-// Maps an X11 window, which asks the window manager to take it out of the
-// iconic state; a window already mapped is left as it is. Elsewhere nothing.
-void mapIconic(QWidget &window);
-
 } // namespace vornix

@@ -3,11 +3,13 @@
 // X11: the taskbar hints, added to the window's _NET_WM_STATE before it is
 // mapped (Qt merges its own states into the property and keeps ours), and the
 // map request that takes an iconic window back. Under Wayland both do nothing.
+// Addresses go to the desktop's opener through Qt, under X11 and Wayland alike.
 
-#include "windows/window_frame.h"
+#include "windows/platform.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QWidget>
+#include <QUrl>
 
 #include <xcb/xcb.h>
 
@@ -73,5 +75,7 @@ void mapIconic(QWidget &window)
     xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
     xcb_flush(connection);
 }
+
+void openWithDesktop(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
 } // namespace vornix
