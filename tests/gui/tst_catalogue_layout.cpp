@@ -166,6 +166,7 @@ void TestCatalogueLayout::frame()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
     // A plain window: window managers keep tool windows above the secondary windows.
     QCOMPARE(w->windowType(), Qt::Window);
 

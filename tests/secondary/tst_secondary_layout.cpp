@@ -356,6 +356,7 @@ void TestSecondaryLayout::frame()
                                   Qt::WindowCloseButtonHint})
         QCOMPARE(bool(flags & button), d.fullTitleBar);
     QVERIFY(flags & Qt::WindowTitleHint);
+    QCOMPARE(bool(flags & Qt::MSWindowsFixedSizeDialogHint), !d.sizable);
     // Plain windows, in the taskbar or not: tool windows stack and focus apart.
     QCOMPARE(w->windowType(), Qt::Window);
 

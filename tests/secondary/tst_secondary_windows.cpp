@@ -417,9 +417,8 @@ void TestSecondaryWindows::helpClicks()
 // schemes: one URL a click, the bare address in it.
 void TestSecondaryWindows::desktopLauncherHandsOverOneUrl()
 {
-#ifdef Q_OS_WIN
-    QSKIP("on Windows the launcher starts explorer itself");
-#endif
+    if (QGuiApplication::platformName() == "windows")
+        QSKIP("Windows' shell opens the addresses: tests/on-windows/check-windows sees them reach it");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");
     QDesktopServices::setUrlHandler("https", &catcher, "open");

@@ -3,15 +3,15 @@
 
 #include "tests/support/desktop_test.h"
 
+#include "tests/support/user_input.h"
+
 #include "windows/secondary_layout.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
-#include <QtGui/private/qtx11extras_p.h>
 
 #include <algorithm>
 
@@ -26,22 +26,6 @@ QAction *find(const QList<QAction *> &actions, const QString &name)
             return a;
     }
     return nullptr;
-}
-
-bool onX11() { return QGuiApplication::platformName() == "xcb"; }
-
-// A real click or key press tells Qt the X server's time of the user's input,
-// and a window manager grants the activation that input asks for only when
-// the request is no older than its own last focus change. A synthesized
-// event carries no time; without this, the request bears whatever X event
-// came last and may be refused as stealing the focus.
-void stampAsUserInput()
-{
-    if (!onX11())
-        return;
-    const quint32 now = QX11Info::getTimestamp();
-    QX11Info::setAppTime(now);
-    QX11Info::setAppUserTime(now);
 }
 
 } // namespace
@@ -154,16 +138,6 @@ void openThroughProgram(Program &program, WindowId form)
             return program.choose(WindowId::Band, item);
     }
     QFAIL(qPrintable(QString("no command of the band window opens ") + designName(form).data()));
-}
-
-void activateAsTheUser(QWidget &window)
-{
-    if (!onX11()) {
-        window.activateWindow();
-        return;
-    }
-    const int status = QProcess::execute("xdotool", {"windowactivate", QString::number(window.winId())});
-    QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
 }
 
 namespace {
