@@ -15,7 +15,12 @@ CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 EDITION :=
 DEPS_STAMP := $(BUILD)/.deps-installed
 
-.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check format format-check
+WINDOWS_BUILD := build-windows
+WINDOWS_DEPS_STAMP := $(WINDOWS_BUILD)/.deps-installed
+
+# `windows` is a folder of the tree too.
+.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check format format-check \
+	windows test-windows
 
 all: build
 
@@ -103,3 +108,25 @@ format: $(DEPS_STAMP)
 
 format-check: $(DEPS_STAMP)
 	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
+
+# Both editions for Windows: vornix.exe and vornix-2002.exe, self-contained,
+# and their Windows Installer packages, in $(WINDOWS_BUILD)/. Cross-built with
+# MinGW-w64 against a static Qt built once from Debian's source package into
+# ~/.cache/vornix (the first time takes about an hour).
+$(WINDOWS_DEPS_STAMP): tools/debian-packages.txt tools/packages/windows.txt tools/install-deps.sh
+	@sh tools/install-deps.sh
+	@sh tools/install-deps.sh windows
+	@mkdir -p $(WINDOWS_BUILD) && touch $@
+
+windows: $(WINDOWS_DEPS_STAMP)
+	@qt=$$(sh tools/mingw/qt.sh) && \
+	    cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) \
+	        -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake >$(WINDOWS_BUILD)/configure.log || \
+	    { cat $(WINDOWS_BUILD)/configure.log; exit 1; }
+	cmake --build $(WINDOWS_BUILD) --parallel $(shell nproc)
+
+# The Windows suites under Wine on a private X server, one at a time, as they
+# share Wine's desktop; then the program files and installers themselves.
+test-windows: windows
+	tests/display/on-display -- ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
+	tests/display/on-display -- tests/on-windows/check-windows $(WINDOWS_BUILD)
