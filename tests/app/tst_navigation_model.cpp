@@ -24,7 +24,6 @@ using namespace vornix;
 
 namespace {
 
-int at(WindowId f) { return static_cast<int>(f) - 1; }
 
 struct Step {
     enum Kind {
@@ -45,7 +44,7 @@ struct Step {
 struct World {
     RecordingHost host;
     Program program{host};
-    std::array<std::string, 12> codeText; // of each loaded window; a window loaded afresh has none
+    WindowArray<std::string> codeText; // of each loaded window; a window loaded afresh has none
     bool quitRan = false;
     int typed = 0;
 
@@ -53,7 +52,7 @@ struct World {
     {
         host.carryOut = [this](HostStep step, WindowId f) {
             if (step == HostStep::Load || step == HostStep::Unload)
-                codeText[at(f)].clear();
+                codeText[f].clear();
         };
         program.start();
     }
@@ -79,11 +78,11 @@ struct World {
             program.closeBox(s.window);
             break;
         case Step::Ok: program.okButton(s.window); break;
-        case Step::Type: codeText[at(s.window)] = "code " + std::to_string(++typed); break;
+        case Step::Type: codeText[s.window] = "code " + std::to_string(++typed); break;
 #if !VORNIX_EDITION_2002
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
-            codeText[at(WindowId::Band)].clear();
+            codeText[WindowId::Band].clear();
             program.infoRequested();
             break;
 #endif
@@ -132,7 +131,7 @@ struct World {
         for (WindowId f : allWindows)
             k += char('0' + int(program.windows().state(f)));
         for (WindowId f : catalogueWindows)
-            k += codeText[at(f)].empty() ? '-' : 't';
+            k += codeText[f].empty() ? '-' : 't';
         return k + (quitRan ? 'q' : '.');
     }
 };
@@ -232,9 +231,9 @@ void TestNavigationModel::exploreEveryReachableState()
             for (const Step &s : path)
                 w.apply(s);
             const auto before = w.codeText;
-            std::array<WindowState, 12> statesBefore{};
+            WindowArray<WindowState> statesBefore;
             for (WindowId f : allWindows)
-                statesBefore[at(f)] = w.program.windows().state(f);
+                statesBefore[f] = w.program.windows().state(f);
             const bool quits = w.apply(step);
             ++transitions;
             std::vector<Step> next = path;
@@ -252,15 +251,15 @@ void TestNavigationModel::exploreEveryReachableState()
                     QFAIL((where + std::string(designName(f)) + " is no window of this edition").c_str());
                 anyLoaded = anyLoaded || ws.loaded(f);
                 anyShown = anyShown || ws.state(f) == WindowState::Shown;
-                QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
-                QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
+                QCOMPARE(w.host.instance[f] != 0, ws.loaded(f));
+                QCOMPARE(w.host.visible[f], ws.state(f) == WindowState::Shown);
                 if (isCatalogueWindow(f) && ws.state(f) == WindowState::Shown)
                     ++shownCatalogues;
                 // A catalogue window that stays loaded keeps its texts
                 // (unless the step typed into it or emptied it by a guard code).
                 if (isCatalogueWindow(f) && ws.state(f) == WindowState::Hidden &&
-                    statesBefore[at(f)] != WindowState::NotLoaded)
-                    QVERIFY2(w.codeText[at(f)] == before[at(f)], where.c_str());
+                    statesBefore[f] != WindowState::NotLoaded)
+                    QVERIFY2(w.codeText[f] == before[f], where.c_str());
             }
             if (!w.quitRan)
                 QVERIFY2(shownCatalogues == 1, where.c_str());
@@ -335,7 +334,7 @@ void TestNavigationModel::artistsMatrix()
     w.program.choose(from, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
     for (WindowId f : catalogueWindows)
-        QCOMPARE(w.host.visible[at(f)], f == current);
+        QCOMPARE(w.host.visible[f], f == current);
     QVERIFY(w.host.faults.empty());
 }
 

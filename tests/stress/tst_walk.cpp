@@ -132,7 +132,7 @@ public:
     {
         if (life_) {
             for (WindowId form : allWindows)
-                loads_[RecordingHost::at(form)] += life_->host.loads[RecordingHost::at(form)];
+                loads_[form] += life_->host.loads[form];
         }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
@@ -142,7 +142,7 @@ public:
     // How often the model loaded the window, over every program so far.
     int loads(WindowId form) const
     {
-        return loads_[RecordingHost::at(form)] + life_->host.loads[RecordingHost::at(form)];
+        return loads_[form] + life_->host.loads[form];
     }
 
     // Carries out the action on the program and feeds its meaning to the
@@ -164,7 +164,7 @@ private:
     void typeOrPaste(QWidget &window, const UserAction &a);
     void chooseFromMenu(QWidget &window, const UserAction &a);
 
-    std::array<int, 12> loads_{}; // of the programs before this one
+    WindowArray<int> loads_; // of the programs before this one
     std::unique_ptr<Life> life_;
 };
 

@@ -146,12 +146,13 @@ void openThroughProgram(Program &program, WindowId form)
 #endif
     if (form == WindowId::Band)
         return;
-    for (int i = 0; i < menuItemCount; ++i) {
-        const auto item = static_cast<MenuItem>(i);
-        const MenuCell cell = menuCell(WindowId::Band, item);
-        const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
-        if (cell.present && cell.enabled && shows && cell.command.show == form)
-            return program.choose(WindowId::Band, item);
+    for (const MenuDesign &menu : menuBar()) {
+        for (const MenuItemDesign &item : menu.items) {
+            const MenuCell cell = menuCell(WindowId::Band, item.item);
+            const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
+            if (cell.present && cell.enabled && shows && cell.command.show == form)
+                return program.choose(WindowId::Band, item.item);
+        }
     }
     QFAIL(qPrintable(QString("no command of the band window opens ") + designName(form).data()));
 }
