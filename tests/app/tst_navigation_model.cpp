@@ -24,7 +24,6 @@ using namespace vornix;
 
 namespace {
 
-
 struct Step {
     enum Kind {
         Menu,
@@ -32,10 +31,8 @@ struct Step {
         CloseBox,
         Ok,
         Type,
-#if !VORNIX_EDITION_2002
         Picture,
         GuardCode, // the About window's picture, the guard list
-#endif
     } kind;
     WindowId window;
     MenuItem item = MenuItem::Print;
@@ -79,13 +76,11 @@ struct World {
             break;
         case Step::Ok: program.okButton(s.window); break;
         case Step::Type: codeText[s.window] = "code " + std::to_string(++typed); break;
-#if !VORNIX_EDITION_2002
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
             codeText[WindowId::Band].clear();
             program.infoRequested();
             break;
-#endif
         }
         quitRan = quitRan || quits;
         return quits;
@@ -105,10 +100,8 @@ struct World {
             }
             steps.push_back({Step::QuitButton, *current});
             steps.push_back({Step::Type, *current});
-#if !VORNIX_EDITION_2002
-            if (*current == WindowId::Band)
+            if (*current == WindowId::Band && inEdition(WindowId::Info))
                 steps.push_back({Step::GuardCode, *current});
-#endif
         }
         for (WindowId f : allWindows) {
             if (program.windows().state(f) != WindowState::Shown)
@@ -118,10 +111,8 @@ struct World {
             if (!isCatalogueWindow(f))
                 steps.push_back({Step::Ok, f});
         }
-#if !VORNIX_EDITION_2002
-        if (program.windows().state(WindowId::About) == WindowState::Shown)
+        if (program.windows().state(WindowId::About) == WindowState::Shown && inEdition(WindowId::Picture))
             steps.push_back({Step::Picture, WindowId::About});
-#endif
         return steps;
     }
 
@@ -145,10 +136,8 @@ std::optional<WindowId> showsWindow(const Step &s)
         const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
         return cell.present && cell.enabled && shows ? std::optional(cell.command.show) : std::nullopt;
     }
-#if !VORNIX_EDITION_2002
     case Step::Picture: return WindowId::Picture;
     case Step::GuardCode: return WindowId::Info;
-#endif
     default: return std::nullopt;
     }
 }
@@ -371,10 +360,8 @@ void TestNavigationModel::closeRequestActsAsOk()
         openEveryWindow(*w);
         // About shown, or in the first edition hidden behind the picture window.
         w->program.choose(*w->program.windows().currentCatalogue(), MenuItem::About);
-#if !VORNIX_EDITION_2002
         if (form == WindowId::Picture)
             w->program.aboutPictureClicked();
-#endif
         QCOMPARE(w->program.windows().state(form), WindowState::Shown);
     }
     byOk.program.okButton(form);

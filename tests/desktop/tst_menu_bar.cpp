@@ -256,10 +256,10 @@ void TestMenuBar::keysAlone_data()
     QTest::newRow("precursor: Esc twice leaves the menus")
         << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
     QTest::newRow("solo: Alt again leaves the bar") << WindowId::Solo << "Alt Alt Down" << Items{};
-#if !VORNIX_EDITION_2002
-    QTest::newRow("collaborations: a View menu all greyed")
-        << WindowId::Collaborations << "Alt Right Down Return Escape Escape" << Items{};
-#endif
+    if (inEdition(WindowId::Collaborations)) {
+        QTest::newRow("collaborations: a View menu all greyed")
+            << WindowId::Collaborations << "Alt Right Down Return Escape Escape" << Items{};
+    }
 }
 
 // Menus by keyboard alone, from the code box: the item chosen, the menus

@@ -93,7 +93,6 @@ QString describe(const UserAction &a)
     return {};
 }
 
-#if !VORNIX_EDITION_2002 // the 2002 edition has no Info window
 // Codes that, taken whole by a window's code box, show the Info window.
 std::vector<QString> guardCodes(WindowId form)
 {
@@ -106,7 +105,6 @@ std::vector<QString> guardCodes(WindowId form)
     }
     return codes;
 }
-#endif
 
 const char *stateName(WindowState s)
 {
@@ -192,10 +190,8 @@ void Walk::perform(const UserAction &a)
         if (!control)
             return;
         click(*control);
-#if !VORNIX_EDITION_2002
         if (a.window == W::About && a.control == QLatin1String("Image1"))
             model.aboutPictureClicked();
-#endif
         break;
     case Kind::Escape: {
         window->activateWindow();
@@ -237,7 +233,6 @@ void Walk::typeOrPaste(QWidget &window, const UserAction &a)
     }
     QObject::disconnect(watch);
 
-#if !VORNIX_EDITION_2002
     if (codeBox) {
         const std::vector<QString> guards = guardCodes(a.window);
         for (const QString &t : taken) {
@@ -245,7 +240,6 @@ void Walk::typeOrPaste(QWidget &window, const UserAction &a)
                 life_->model.infoRequested();
         }
     }
-#endif
 }
 
 void Walk::chooseFromMenu(QWidget &window, const UserAction &a)

@@ -136,14 +136,12 @@ void openThroughProgram(Program &program, WindowId form)
 {
     if (const auto current = program.windows().currentCatalogue(); current && *current != WindowId::Band)
         program.choose(*current, MenuItem::Tavro);
-#if !VORNIX_EDITION_2002
     if (form == WindowId::Info)
         return program.infoRequested();
     if (form == WindowId::Picture) {
         program.choose(WindowId::Band, MenuItem::About);
         return program.aboutPictureClicked();
     }
-#endif
     if (form == WindowId::Band)
         return;
     for (const MenuDesign &menu : menuBar()) {
