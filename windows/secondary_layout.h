@@ -68,9 +68,24 @@ namespace secondary {
 // links to the same address.
 inline constexpr std::string_view quotedWebsite = "\"https://www.example.org/vornix/\"";
 
-// Each window's design, defined in the window's own layout file.
+// Each window's design, defined in the window's own layout file. Each
+// specialisation is declared before its use, as the language requires.
 template <WindowId form>
 const SecondaryDesign &designOf();
+template <>
+const SecondaryDesign &designOf<WindowId::About>();
+template <>
+const SecondaryDesign &designOf<WindowId::Statistics>();
+template <>
+const SecondaryDesign &designOf<WindowId::Info>();
+template <>
+const SecondaryDesign &designOf<WindowId::Lyrics>();
+template <>
+const SecondaryDesign &designOf<WindowId::Picture>();
+template <>
+const SecondaryDesign &designOf<WindowId::Notice>();
+template <>
+const SecondaryDesign &designOf<WindowId::Help>();
 } // namespace secondary
 
 // Only for the forms of secondaryWindows.
