@@ -7,6 +7,7 @@
 // file of its own.
 
 #include "editions/edition.h"
+#include "editions/release.h"
 #include "editions/windows.h"
 #include "windows/control_table.h"
 
@@ -64,10 +65,6 @@ struct SecondaryDesign {
 };
 
 namespace secondary {
-// The program's website, as the About window shows it; the 2002 Help window
-// links to the same address.
-inline constexpr std::string_view quotedWebsite = "\"https://www.example.org/vornix/\"";
-
 // Each window's design, defined in the window's own layout file. Each
 // specialisation is declared before its use, as the language requires.
 template <WindowId form>
