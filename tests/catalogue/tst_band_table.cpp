@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The band window's lookup over its whole table: every catalogue code typed
-// (pasted, in the other windows' suite with every window's codes), the codes
+// (pasted, in tst_other_tables with every window's codes), the codes
 // that the guard list cuts short, and texts that must show nothing.
 
 #include "tests/support/catalogue_checks.h"
@@ -42,7 +42,7 @@ std::string_view guardPrefix(std::string_view code)
 
 } // namespace
 
-class TestBandWindow : public QObject {
+class TestBandTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,7 +54,7 @@ private slots:
     void showsNothing();
 };
 
-void TestBandWindow::codeTyped_data()
+void TestBandTable::codeTyped_data()
 {
     QTest::addColumn<QString>("code");
     for (const PlacedEntry &e : entries())
@@ -65,7 +65,7 @@ void TestBandWindow::codeTyped_data()
 
 // Each letter on the way shows the entry whose code the box then holds, and
 // nothing where it holds no code.
-void TestBandWindow::codeTyped()
+void TestBandTable::codeTyped()
 {
     QFETCH(QString, code);
     const std::string text = code.toStdString();
@@ -80,7 +80,7 @@ void TestBandWindow::codeTyped()
     QCOMPARE(w.infoShows(), 0);
 }
 
-void TestBandWindow::guardListCutsTypingShort_data()
+void TestBandTable::guardListCutsTypingShort_data()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list: codeTyped reaches every code");
@@ -101,7 +101,7 @@ void TestBandWindow::guardListCutsTypingShort_data()
 
 // Typed letter by letter, the guard list fires as soon as its code stands in
 // the box, so the entry is never reached; pasted whole, the code shows it.
-void TestBandWindow::guardListCutsTypingShort()
+void TestBandTable::guardListCutsTypingShort()
 {
     QFETCH(int, entry);
     QFETCH(QString, code);
@@ -123,7 +123,7 @@ void TestBandWindow::guardListCutsTypingShort()
     QCOMPARE(pasted.infoShows(), 0);
 }
 
-void TestBandWindow::showsNothing_data()
+void TestBandTable::showsNothing_data()
 {
     QTest::addColumn<QString>("text");
     // The second section's header: its capital code in small letters, and its
@@ -141,7 +141,7 @@ void TestBandWindow::showsNothing_data()
         QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
-void TestBandWindow::showsNothing()
+void TestBandTable::showsNothing()
 {
     QFETCH(QString, text);
     ModelWindow w(lookupTable(WindowId::Band));
@@ -151,5 +151,5 @@ void TestBandWindow::showsNothing()
     QCOMPARE(w.infoShows(), 0);
 }
 
-QTEST_APPLESS_MAIN(TestBandWindow)
-#include "tst_band_window.moc"
+QTEST_APPLESS_MAIN(TestBandTable)
+#include "tst_band_table.moc"

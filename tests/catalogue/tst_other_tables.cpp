@@ -73,7 +73,7 @@ constexpr std::string_view placeholder = "Not implemented yet";
 
 } // namespace
 
-class TestOtherWindows : public QObject {
+class TestOtherTables : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void collaborationsAnswersEveryText();
 };
 
-void TestOtherWindows::everyCodeShowsItsEntry_data()
+void TestOtherTables::everyCodeShowsItsEntry_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
@@ -100,7 +100,7 @@ void TestOtherWindows::everyCodeShowsItsEntry_data()
     }
 }
 
-void TestOtherWindows::everyCodeShowsItsEntry()
+void TestOtherTables::everyCodeShowsItsEntry()
 {
     QFETCH(WindowId, form);
     QFETCH(QString, code);
@@ -121,7 +121,7 @@ void TestOtherWindows::everyCodeShowsItsEntry()
     }
 }
 
-void TestOtherWindows::sameCodeInTwoWindows()
+void TestOtherTables::sameCodeInTwoWindows()
 {
     std::map<std::string_view, int> windowsWithCode;
     for (WindowId form : windowsWithCatalogue) {
@@ -151,7 +151,7 @@ void TestOtherWindows::sameCodeInTwoWindows()
     QVERIFY2(shared > 0, "no code stands in two catalogues");
 }
 
-void TestOtherWindows::guestEntryInSoloWindow_data()
+void TestOtherTables::guestEntryInSoloWindow_data()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
@@ -160,7 +160,7 @@ void TestOtherWindows::guestEntryInSoloWindow_data()
         QTest::newRow(std::string(c).c_str()) << toQString(c);
 }
 
-void TestOtherWindows::guestEntryInSoloWindow()
+void TestOtherTables::guestEntryInSoloWindow()
 {
     QFETCH(QString, code);
     const auto actions = specialRule(WindowId::Solo, RuleKind::Guest)->actions;
@@ -175,7 +175,7 @@ void TestOtherWindows::guestEntryInSoloWindow()
     QVERIFY(w.codeFocused());
 }
 
-void TestOtherWindows::authorCode_data()
+void TestOtherTables::authorCode_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
@@ -191,7 +191,7 @@ void TestOtherWindows::authorCode_data()
     }
 }
 
-void TestOtherWindows::authorCode()
+void TestOtherTables::authorCode()
 {
     QFETCH(WindowId, form);
     QFETCH(QString, code);
@@ -204,7 +204,7 @@ void TestOtherWindows::authorCode()
     QCOMPARE(w.infoShows(), 0);
 }
 
-void TestOtherWindows::filterWords_data()
+void TestOtherTables::filterWords_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
@@ -226,7 +226,7 @@ void TestOtherWindows::filterWords_data()
     }
 }
 
-void TestOtherWindows::filterWords()
+void TestOtherTables::filterWords()
 {
     // Typed letter by letter, through whatever catalogue codes lie on the way.
     QFETCH(WindowId, form);
@@ -240,7 +240,7 @@ void TestOtherWindows::filterWords()
     QCOMPARE(w.deepestNesting(), mask == code ? 0 : 1);
 }
 
-void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
+void TestOtherTables::laterGroupShowsNoTimeOrCredit()
 {
     // Typed letter by letter, every text on the way to every code as well.
     for (const auto &[code, entries] : entriesByCode(lookupTable(WindowId::LaterGroup).catalogue)) {
@@ -254,7 +254,7 @@ void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
     }
 }
 
-void TestOtherWindows::collaborationsAnswersEveryText()
+void TestOtherTables::collaborationsAnswersEveryText()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no collaborations window");
@@ -284,5 +284,5 @@ void TestOtherWindows::collaborationsAnswersEveryText()
     }
 }
 
-QTEST_APPLESS_MAIN(TestOtherWindows)
-#include "tst_other_windows.moc"
+QTEST_APPLESS_MAIN(TestOtherTables)
+#include "tst_other_tables.moc"
