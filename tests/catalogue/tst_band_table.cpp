@@ -60,7 +60,7 @@ void TestBandTable::codeTyped_data()
     for (const PlacedEntry &e : entries())
         for (std::string_view c : e.entry->codes.all())
             if (guardPrefix(c).empty())
-                QTest::newRow(std::string(c).c_str()) << toQString(c);
+                QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
 // Each letter on the way shows the entry whose code the box then holds, and
@@ -73,7 +73,7 @@ void TestBandTable::codeTyped()
     for (std::size_t length = 1; length <= text.size(); ++length) {
         const std::string_view typed = std::string_view(text).substr(0, length);
         w.type(typed.substr(length - 1));
-        QCOMPARE(toQString(w.code()), toQString(typed));
+        QCOMPARE(qText(w.code()), qText(typed));
         const Entry *shown = entryWithCode(typed);
         QCOMPARE(fieldsOf(w), shown ? shownBy(*shown) : nothing);
     }
@@ -92,7 +92,7 @@ void TestBandTable::guardListCutsTypingShort_data()
         for (std::string_view c : entries()[i].entry->codes.all()) {
             if (guardPrefix(c).empty())
                 continue;
-            QTest::newRow(std::string(c).c_str()) << i << toQString(c) << int(guardPrefix(c).size());
+            QTest::newRow(std::string(c).c_str()) << i << qText(c) << int(guardPrefix(c).size());
             ++rows;
         }
     }
@@ -111,10 +111,10 @@ void TestBandTable::guardListCutsTypingShort()
     ModelWindow typed(lookupTable(WindowId::Band));
     typed.type(text.substr(0, guardLength));
     QCOMPARE(typed.infoShows(), 1);
-    QCOMPARE(toQString(typed.code()), QString());
+    QCOMPARE(qText(typed.code()), QString());
     QCOMPARE(fieldsOf(typed), nothing);
     typed.type(text.substr(guardLength));
-    QCOMPARE(toQString(typed.code()), toQString(text.substr(guardLength)));
+    QCOMPARE(qText(typed.code()), qText(text.substr(guardLength)));
     QVERIFY(fieldsOf(typed) != shownBy(*entries()[entry].entry));
 
     ModelWindow pasted(lookupTable(WindowId::Band));
@@ -130,15 +130,15 @@ void TestBandTable::showsNothing_data()
     // digit form in capitals.
     const auto header =
         std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.section == 2; })->entry->codes.all();
-    QTest::newRow("Roman code in small letters") << toQString(lower(header[0]));
-    QTest::newRow("digit code in capitals") << toQString(header[1]).toUpper();
+    QTest::newRow("Roman code in small letters") << qText(lower(header[0]));
+    QTest::newRow("digit code in capitals") << qText(header[1]).toUpper();
     // A code with only its first letter in capitals.
     const std::string_view song =
         std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.capital().size() > 2; })->capital();
-    QTest::newRow("first letter in capitals") << toQString(song.substr(0, 1)) + toQString(lower(song.substr(1)));
+    QTest::newRow("first letter in capitals") << qText(song.substr(0, 1)) + qText(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
-        QTest::newRow(std::string(c).c_str()) << toQString(c);
+        QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
 void TestBandTable::showsNothing()
@@ -146,7 +146,7 @@ void TestBandTable::showsNothing()
     QFETCH(QString, text);
     ModelWindow w(lookupTable(WindowId::Band));
     w.paste(text.toStdString());
-    QCOMPARE(toQString(w.code()), text);
+    QCOMPARE(qText(w.code()), text);
     QCOMPARE(fieldsOf(w), nothing);
     QCOMPARE(w.infoShows(), 0);
 }

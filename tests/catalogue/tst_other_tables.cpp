@@ -37,7 +37,7 @@ QStringList expectedFields(const std::vector<const Entry *> &entries)
     for (const Entry *e : entries) {
         for (Field f : allFields) {
             if (const Write &w = e->write(f))
-                fields[int(f)] = toQString(*w);
+                fields[int(f)] = qText(*w);
         }
     }
     return fields;
@@ -96,7 +96,7 @@ void TestOtherTables::everyCodeShowsItsEntry_data()
     QTest::addColumn<QString>("code");
     for (WindowId form : windowsWithCatalogue) {
         for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
-            QTest::newRow(windowRow(form, code).c_str()) << form << toQString(code);
+            QTest::newRow(windowRow(form, code).c_str()) << form << qText(code);
     }
 }
 
@@ -107,7 +107,7 @@ void TestOtherTables::everyCodeShowsItsEntry()
     const std::vector<const Entry *> entries = entriesByCode(lookupTable(form).catalogue).at(code.toStdString());
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), code);
+    QCOMPARE(qText(w.code()), code);
     QCOMPARE(fieldsOf(w), expectedFields(entries));
     QCOMPARE(w.infoShows(), 0);
     // No song is lost under a shared code: every title of every entry that
@@ -157,7 +157,7 @@ void TestOtherTables::guestEntryInSoloWindow_data()
         QSKIP("the 2002 edition has no guest entry");
     QTest::addColumn<QString>("code");
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
-        QTest::newRow(std::string(c).c_str()) << toQString(c);
+        QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
 void TestOtherTables::guestEntryInSoloWindow()
@@ -170,8 +170,8 @@ void TestOtherTables::guestEntryInSoloWindow()
     ModelWindow w(lookupTable(WindowId::Solo));
     w.moveFocusAway();
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), code);
-    QCOMPARE(fieldsOf(w), (QStringList{toQString(title), toQString(album), "", ""}));
+    QCOMPARE(qText(w.code()), code);
+    QCOMPARE(fieldsOf(w), (QStringList{qText(title), qText(album), "", ""}));
     QVERIFY(w.codeFocused());
 }
 
@@ -185,7 +185,7 @@ void TestOtherTables::authorCode_data()
         for (const char *code : {"AUTHOR", "author"}) {
             const bool precursor = form == WindowId::Precursor;
             QTest::newRow(windowRow(form, code).c_str())
-                << form << QString(code) << (form == WindowId::Collaborations ? toQString(placeholder) : QString(code))
+                << form << QString(code) << (form == WindowId::Collaborations ? qText(placeholder) : QString(code))
                 << QString(precursor ? "Pelvard :-)" : "");
         }
     }
@@ -199,7 +199,7 @@ void TestOtherTables::authorCode()
     QFETCH(QString, author);
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), codeAfter);
+    QCOMPARE(qText(w.code()), codeAfter);
     QCOMPARE(fieldsOf(w), (QStringList{"", "", "", author}));
     QCOMPARE(w.infoShows(), 0);
 }
@@ -235,7 +235,7 @@ void TestOtherTables::filterWords()
     QFETCH(QString, rebuke);
     ModelWindow w(lookupTable(form));
     w.type(code.toStdString());
-    QCOMPARE(toQString(w.code()), mask);
+    QCOMPARE(qText(w.code()), mask);
     QCOMPARE(fieldsOf(w), (QStringList{rebuke, "", "", ""}));
     QCOMPARE(w.deepestNesting(), mask == code ? 0 : 1);
 }

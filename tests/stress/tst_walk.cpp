@@ -100,7 +100,7 @@ std::vector<QString> guardCodes(WindowId form)
     for (const RuleView &rule : flatten(lookupTable(form))) {
         if (rule.kind == RuleKind::Guard) {
             for (std::string_view code : rule.codes)
-                codes.push_back(QString::fromLatin1(code.data(), qsizetype(code.size())));
+                codes.push_back(qText(code));
         }
     }
     return codes;
@@ -138,10 +138,7 @@ public:
     }
 
     // How often the model loaded the window, over every program so far.
-    int loads(WindowId form) const
-    {
-        return loads_[form] + life_->host.loads[form];
-    }
+    int loads(WindowId form) const { return loads_[form] + life_->host.loads[form]; }
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
@@ -317,7 +314,7 @@ QString Walker::someText(WindowId window, const QString &box, bool paste)
         }
         if (!codes.empty()) {
             const std::string_view code = codes[below(codes.size())];
-            return QString::fromLatin1(code.data(), qsizetype(code.size()));
+            return qText(code);
         }
     }
     if (paste && chance(20)) {
@@ -394,7 +391,7 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     case Kind::Menu: {
         const auto bar = menuBar();
         const MenuDesign &menu = bar[below(bar.size())];
-        a.control = QString::fromLatin1(menu.control.data(), qsizetype(menu.control.size()));
+        a.control = qText(menu.control);
         a.item = menu.items[below(menu.items.size())].item;
         break;
     }
