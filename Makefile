@@ -3,7 +3,9 @@
 
 # The two set-up commands of the README: `make run` and `make test`.
 # Each installs what is missing, then configures and builds incrementally.
-# `make test-asan` and `make fuzz` do the same set-up for their own builds.
+# `make run` installs the building list alone and builds only the program it
+# starts; `make test` adds the testing list and builds everything; the
+# release targets add the releasing list (tools/packages/).
 
 BUILD := build
 ASAN_BUILD := build-asan
@@ -13,42 +15,53 @@ FUZZ_SECONDS := 300
 CMAKE_FLAGS := $(if $(CI),-DVORNIX_WERROR=ON,)
 # `make run EDITION=2002` starts the 2002 edition.
 EDITION :=
-DEPS_STAMP := $(BUILD)/.deps-installed
+PROGRAM := $(if $(filter 2002,$(EDITION)),vornix-2002,vornix)
+PROGRAM_PATH := $(BUILD)/$(if $(filter 2002,$(EDITION)),2002/,)app/$(PROGRAM)
+# One stamp a package list, re-checked only when the list changes.
+STAMPS := $(BUILD)/.deps
 
 WINDOWS_BUILD := build-windows
-WINDOWS_DEPS_STAMP := $(WINDOWS_BUILD)/.deps-installed
 
 # `windows` is a folder of the tree too.
-.PHONY: all deps build run test test-asan fuzz fuzz-coverage bench package reproducible-check format format-check \
-	windows test-windows
+.PHONY: all deps build display run test release-test test-asan fuzz fuzz-coverage bench package reproducible-check \
+	format format-check windows test-windows
 
 all: build
 
-# Re-checked only when the package list changes.
-$(DEPS_STAMP): tools/debian-packages.txt tools/install-deps.sh
-	@sh tools/install-deps.sh
-	@mkdir -p $(BUILD) && touch $@
+$(STAMPS)/%: tools/packages/%.txt tools/install-deps.sh
+	@sh tools/install-deps.sh $*
+	@mkdir -p $(STAMPS) && touch $@
 
-deps: $(DEPS_STAMP)
+deps: $(STAMPS)/build $(STAMPS)/test
 
-$(BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
-	cmake --preset default $(CMAKE_FLAGS)
-
-build: $(BUILD)/CMakeCache.txt
-	cmake --build --preset default --parallel $(shell nproc)
-
-run: build
+# Checked before anything is built: without a display there is nothing to start.
+display:
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
-	    echo "vornix needs a display: none is set (DISPLAY and WAYLAND_DISPLAY are empty). Start one, or run: xvfb-run make run"; \
+	    echo "vornix needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. Start one, or run it in a virtual one: xvfb-run make run"; \
 	    exit 1; \
 	fi
-	$(if $(filter 2002,$(EDITION)),./$(BUILD)/2002/app/vornix-2002,./$(BUILD)/app/vornix)
+
+# A build folder that `make run` made first has no tests until `make test`
+# configures it with them.
+run: display $(STAMPS)/build
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset default $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+	cmake --build --preset default --target $(PROGRAM) --parallel $(shell nproc)
+	./$(PROGRAM_PATH)
+
+build: $(STAMPS)/build $(STAMPS)/test
+	cmake --preset default $(CMAKE_FLAGS) -DBUILD_TESTING=ON
+	cmake --build --preset default --parallel $(shell nproc)
 
 test: build
-	ctest --preset default --parallel 2
+	ctest --preset default --parallel 2 --label-exclude release
+
+# The release checks: licences, the packages' contents, lint, hardening and
+# install. The releasing list comes first, so that the build finds its tools.
+release-test: $(STAMPS)/release build
+	ctest --preset default --label-regex release
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UBSan.
-$(ASAN_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+$(ASAN_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
 	cmake --preset asan $(CMAKE_FLAGS)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
@@ -59,7 +72,7 @@ test-asan: $(ASAN_BUILD)/CMakeCache.txt
 # are written afresh from the tables; what the fuzzer finds stays in the
 # corpus for the next run. On a failure the log's end shows the disagreement
 # and the saved input.
-$(FUZZ_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+$(FUZZ_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
 	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 fuzz: $(FUZZ_BUILD)/CMakeCache.txt
@@ -74,7 +87,7 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	done
 
 # Source coverage of the core reached by the corpus of the last `make fuzz`.
-$(FUZZ_COVERAGE_BUILD)/CMakeCache.txt: | $(DEPS_STAMP)
+$(FUZZ_COVERAGE_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
 	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
 
@@ -88,37 +101,37 @@ fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
 
 # Figures, not pass or fail: every benchmark program of the build, one after another.
 bench: build
+	cmake --preset default $(CMAKE_FLAGS) -DVORNIX_BENCHMARKS=ON
+	cmake --build --preset default --parallel $(shell nproc)
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 # The Debian package of each edition, written to build/: vornix_<version>_<arch>.deb
 # and vornix-2002_<version>_<arch>.deb.
-package: build
+package: $(STAMPS)/build $(STAMPS)/release
+	cmake --preset default $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build --preset default --parallel $(shell nproc)
 	cmake --build --preset default --target packages
 
 # Both packages built twice from the last commit, in fresh folders, and compared.
-reproducible-check: $(DEPS_STAMP)
+reproducible-check: $(STAMPS)/build $(STAMPS)/release
 	@sh tools/reproducible-check.sh
 
 # The C++ sources laid out as .clang-format says; the check changes nothing and
 # names the files that differ.
 FORMAT_FILES = $$(git ls-files '*.cpp' '*.h')
 
-format: $(DEPS_STAMP)
+format: $(STAMPS)/test
 	clang-format-14 -i $(FORMAT_FILES)
 
-format-check: $(DEPS_STAMP)
+format-check: $(STAMPS)/test
 	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
 
 # Both editions for Windows: vornix.exe and vornix-2002.exe, self-contained,
 # and their Windows Installer packages, in $(WINDOWS_BUILD)/. Cross-built with
 # MinGW-w64 against a static Qt built once from Debian's source package into
 # ~/.cache/vornix (the first time takes about an hour).
-$(WINDOWS_DEPS_STAMP): tools/debian-packages.txt tools/packages/windows.txt tools/install-deps.sh
-	@sh tools/install-deps.sh
-	@sh tools/install-deps.sh windows
-	@mkdir -p $(WINDOWS_BUILD) && touch $@
-
-windows: $(WINDOWS_DEPS_STAMP)
+windows: $(STAMPS)/build $(STAMPS)/windows
+	@mkdir -p $(WINDOWS_BUILD)
 	@qt=$$(sh tools/mingw/qt.sh) && \
 	    cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) \
 	        -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake >$(WINDOWS_BUILD)/configure.log || \
@@ -127,6 +140,6 @@ windows: $(WINDOWS_DEPS_STAMP)
 
 # The Windows suites under Wine on a private X server, one at a time, as they
 # share Wine's desktop; then the program files and installers themselves.
-test-windows: windows
+test-windows: windows $(STAMPS)/test
 	tests/display/on-display -- ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 	tests/display/on-display -- tests/on-windows/check-windows $(WINDOWS_BUILD)

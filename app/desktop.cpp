@@ -29,9 +29,7 @@ void connectSecondary(SecondaryWindow &window, Program &program, WindowId form)
 {
     QObject::connect(&window, &SecondaryWindow::okClicked, &window, [&program, form] { program.okButton(form); });
     QObject::connect(&window, &SecondaryWindow::closeRequested, &window, [&program, form] { program.closeBox(form); });
-#if !VORNIX_EDITION_2002 // the 2002 edition has no picture window
     QObject::connect(&window, &SecondaryWindow::pictureClicked, &window, [&program] { program.aboutPictureClicked(); });
-#endif
 }
 
 Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
@@ -54,9 +52,7 @@ std::unique_ptr<QWidget> Desktop::loadCatalogue(WindowId form)
     catalogue->setMenuBar(createMenuBar(form, [this, form](MenuItem item) { program_.choose(form, item); }));
     connect(catalogue.get(), &CatalogueForm::quitRequested, this, [this] { program_.quitSequence(); });
     connect(catalogue.get(), &CatalogueForm::closeBoxClicked, this, [this, form] { program_.closeBox(form); });
-#if !VORNIX_EDITION_2002 // no code of the 2002 edition opens a window
     connect(catalogue.get(), &CatalogueForm::infoWindowRequested, this, [this] { program_.infoRequested(); });
-#endif
     return catalogue;
 }
 

@@ -11,7 +11,6 @@
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -51,12 +50,12 @@ private:
 
     std::unique_ptr<QWidget> loadCatalogue(WindowId form);
     std::unique_ptr<QWidget> loadSecondary(WindowId form);
-    std::unique_ptr<QWidget> &window(WindowId form) { return windows_[static_cast<int>(form) - 1]; }
+    std::unique_ptr<QWidget> &window(WindowId form) { return windows_[form]; }
 
     Program program_{*this};
     SecondaryFactory secondary_;
     // Declared last, so destroyed first: a window's last signals find the program alive.
-    std::array<std::unique_ptr<QWidget>, 12> windows_;
+    WindowArray<std::unique_ptr<QWidget>> windows_;
 };
 
 } // namespace vornix

@@ -27,7 +27,6 @@ enum class MenuItem {
     HelpMe,
     About,
 };
-inline constexpr int menuItemCount = 13;
 
 struct MenuItemDesign {
     MenuItem item;
@@ -41,7 +40,7 @@ struct MenuDesign {
     std::span<const MenuItemDesign> items;
 };
 
-// File, View, Artists, Help, with every item any window has.
+// File, View, Artists, Help, with every item any window has, each once.
 std::span<const MenuDesign> menuBar();
 
 // What choosing an item does: nothing, show a window, run the quit

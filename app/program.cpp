@@ -45,20 +45,23 @@ void Program::closeBox(WindowId window)
 void Program::okButton(WindowId window)
 {
     windows_.unload(window);
-#if !VORNIX_EDITION_2002 // the picture window's OK returns to the About window
+    // The picture window's OK returns to the About window.
     if (window == WindowId::Picture)
         windows_.show(WindowId::About);
-#endif
 }
 
-#if !VORNIX_EDITION_2002
 void Program::aboutPictureClicked()
 {
+    if (!inEdition(WindowId::Picture))
+        return;
     windows_.hide(WindowId::About);
     windows_.show(WindowId::Picture);
 }
 
-void Program::infoRequested() { windows_.show(WindowId::Info); }
-#endif
+void Program::infoRequested()
+{
+    if (inEdition(WindowId::Info))
+        windows_.show(WindowId::Info);
+}
 
 } // namespace vornix

@@ -3,8 +3,8 @@
 
 #pragma once
 // What the user's commands do to the window set: menu items, Quit, close
-// boxes, OK buttons, and in the first edition the About window's picture and
-// the guard list's request for the Info window.
+// boxes, OK buttons, the About window's picture and the guard list's request
+// for the Info window.
 
 #include "app/menus.h"
 #include "app/window_set.h"
@@ -24,10 +24,9 @@ public:
     // The desktop's request to close a window, whether its design has a close box or not.
     void closeBox(WindowId window);
     void okButton(WindowId window);
-#if !VORNIX_EDITION_2002
+    // Both do nothing in an edition without the window they show.
     void aboutPictureClicked();
     void infoRequested();
-#endif
 
 private:
     WindowSet windows_;

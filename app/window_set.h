@@ -8,7 +8,6 @@
 
 #include "editions/windows.h"
 
-#include <array>
 #include <optional>
 
 namespace vornix {
@@ -32,7 +31,7 @@ class WindowSet {
 public:
     explicit WindowSet(WindowHost &host) : host_(host) {}
 
-    WindowState state(WindowId form) const { return states_[index(form)]; }
+    WindowState state(WindowId form) const { return states_[form]; }
     bool loaded(WindowId form) const { return state(form) != WindowState::NotLoaded; }
     bool ended() const { return ended_; }
     // The one catalogue window shown, if exactly one is.
@@ -43,11 +42,10 @@ public:
     void unload(WindowId form);
 
 private:
-    static int index(WindowId form) { return static_cast<int>(form) - 1; }
-    void set(WindowId form, WindowState s) { states_[index(form)] = s; }
+    void set(WindowId form, WindowState s) { states_[form] = s; }
 
     WindowHost &host_;
-    std::array<WindowState, 12> states_{};
+    WindowArray<WindowState> states_;
     bool ended_ = false;
 };
 

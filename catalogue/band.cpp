@@ -11,11 +11,13 @@
 // code that begins with no other code (so not with a letter that has a
 // one-letter code), that begins no other code and that begins with no
 // guard-list code; then the prefix figures and the typing paths stay as they
-// are. tests/catalogue/tst_band_catalogue.cpp then fails, naming what moved,
-// and its expected numbers need the new song counted in: the size (entries,
-// codes, code pairs), the row of the code's length, the field-usage row, the
-// section's row (entries; times in sections 1, 3 and 9), and the text counts
-// it touches (titles, release dates, times, credits, whole-band credits).
+// are. The catalogue suites then fail, naming what moved, and their expected
+// numbers need the new song counted in: in tests/catalogue/tst_catalogue_figures.cpp
+// the band's row (entries, codes, the code's length, times, credits, field
+// usage); in tests/catalogue/tst_band_catalogue.cpp the section's row
+// (entries; times in sections 1, 3 and 9) and the text counts it touches
+// (titles, release dates, times written empty or left alone, whole-band
+// credits).
 //
 // The 2002 edition keeps every entry and code, gives most songs of sections
 // 1 to 8 their playing times, mends a few titles and adds one recording at

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's twelve windows, and which of them each edition has: one
+// The program's windows, and which of them each edition has: one
 // table per edition, read by the catalogues, the window set, the menus, the
 // quit sequence and the windows themselves.
 
@@ -30,19 +30,56 @@ enum class WindowId {
     Help,
 };
 
-inline constexpr std::array<WindowId, 12> allWindows{
-    WindowId::Band,       WindowId::About,     WindowId::Statistics,     WindowId::Info,
-    WindowId::Solo,       WindowId::Precursor, WindowId::Collaborations, WindowId::Lyrics,
-    WindowId::LaterGroup, WindowId::Picture,   WindowId::Notice,         WindowId::Help,
-};
-
-// The name the window's design gives it: its object name and its name in the table dump.
+// The name the window's design gives it: its object name and its name in the
+// table dump; empty for a number that is no window. The build makes a switch
+// that misses an enumerator an error, so a window added above does not
+// compile until it is named here, and the count below grows with it.
 constexpr std::string_view designName(WindowId id)
 {
-    constexpr std::array<std::string_view, 12> names{"Form1", "Form2", "Form3", "Form4",  "Form5",  "Form6",
-                                                     "Form7", "Form8", "Form9", "Form10", "Form11", "Form12"};
-    return names[static_cast<int>(id) - 1];
+    switch (id) {
+    case WindowId::Band: return "Form1";
+    case WindowId::About: return "Form2";
+    case WindowId::Statistics: return "Form3";
+    case WindowId::Info: return "Form4";
+    case WindowId::Solo: return "Form5";
+    case WindowId::Precursor: return "Form6";
+    case WindowId::Collaborations: return "Form7";
+    case WindowId::Lyrics: return "Form8";
+    case WindowId::LaterGroup: return "Form9";
+    case WindowId::Picture: return "Form10";
+    case WindowId::Notice: return "Form11";
+    case WindowId::Help: return "Form12";
+    }
+    return {};
 }
+
+// The identifiers run from 1 without a gap.
+inline constexpr std::size_t windowCount = [] {
+    std::size_t n = 0;
+    while (!designName(static_cast<WindowId>(n + 1)).empty())
+        ++n;
+    return n;
+}();
+
+inline constexpr auto allWindows = [] {
+    std::array<WindowId, windowCount> ids{};
+    for (std::size_t i = 0; i < windowCount; ++i)
+        ids[i] = static_cast<WindowId>(i + 1);
+    return ids;
+}();
+
+// One T for each window, indexed by its identifier.
+template <class T>
+class WindowArray {
+public:
+    constexpr T &operator[](WindowId id) { return items_[index(id)]; }
+    constexpr const T &operator[](WindowId id) const { return items_[index(id)]; }
+    friend constexpr bool operator==(const WindowArray &, const WindowArray &) = default;
+
+private:
+    static constexpr std::size_t index(WindowId id) { return static_cast<std::size_t>(id) - 1; }
+    std::array<T, windowCount> items_{};
+};
 
 enum class WindowKind {
     Catalogue, // the five boxes and a menu bar, looking codes up

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds the programs and both packages twice from the last commit, each time
-# from a fresh copy in a folder of its own, with another umask and time zone,
+# from a fresh clone in a folder of its own (so with other file times), with
+# another umask and time zone,
 # and compares the packages byte for byte. On a difference it shows which
 # parts and files differ (through diffoscope when it is installed). The builds
 # skip the tests and ccache. Each builds in build/ inside its copy, as `make
@@ -13,14 +14,15 @@ set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d /tmp/vornix-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 
 # build NAME SOURCE: one build of the last commit, its sources in SOURCE.
 build() {
     echo "Build $1 in $2"
-    mkdir -p "$2"
-    git archive HEAD | tar -x -C "$2"
+    git clone --quiet --no-hardlinks --no-checkout "$PWD" "$2"
+    git -C "$2" checkout --quiet "$commit"
     log="$work/$1.log"
     { cmake -S "$2" -B "$2/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
       cmake --build "$2/build" --parallel "$(nproc)" &&

@@ -35,13 +35,13 @@ constexpr Control controls[] = {
 #endif
     in("Frame2", label("Label4",            {45,   1725, 720,  240},  "Website",                  heading)),
     in("Frame2", label("Label2",            {165,  1440, 630,  255},  "Email",                    heading)),
-    in("Frame2", label("Label7",            {765,  1710, 3570, 300},  quotedWebsite,              address)),
+    in("Frame2", label("Label7",            {765,  1710, 3570, 300},  release::quotedWebsite,     address)),
     in("Frame2", label("Label1",            {795,  1440, 2565, 225},
                        ofEdition<std::string_view>("\"hobsnell@example.org\"", "\"tiverk.mail@example.org\""), address)),
     in("Frame2", label("Label6",            {1650, 825,  1500, 270},
                        ofEdition<std::string_view>("Hobsnell", "Tiverk"), plain(Align::Centre))),
     in("Frame2", label("Label5",            {ofEdition(1665, 1680), ofEdition(1080, 1065), 1455, 285},
-                       ofEdition<std::string_view>("v1.14  (08/11/2001)", "v1.17  (20/09/2002)"), plain(Align::Centre))),
+                       release::aboutVersion,     plain(Align::Centre))),
     in("Frame2", label("Label3",            {1995, 180,  735,  255},  "VORNIX",                   heading)),
 };
 // clang-format on

@@ -4,7 +4,7 @@
 #include "windows/catalogue_form.h"
 
 #include "catalogue/tables.h"
-#include "windows/qt_text.h"
+#include "windows/named_child.h"
 
 #include <QCloseEvent>
 #include <QIcon>

@@ -99,25 +99,25 @@ std::vector<Control> catalogueControls(const CatalogueDesign &d)
 {
     // Stacking order, the first on top. Boxes give the name a screen reader
     // announces; buttons and labels their caption.
-    //                                 left, top          width × height
+    // clang-format off
+    //                                left,        top         width × height
     std::vector<Control> controls{
-        textBox("txtAuthor", {4950, 855, 1785, 375}, "Author(s)", outputBox(Align::Centre)),
-        textBox("txtTime", {4950, 255, 1755, 375}, "Time", outputBox(Align::Centre)),
-        textBox("txtAlbumTitle", {75, 855, 4755, 360}, "Album", outputBox(Align::Left)),
-        button("Command3", {4980, 1560, 1740, 375}, "Clear"),
-        button("Command2", {120, d.quitTop, 1155, 375}, "Quit"),
-        textBox("txtTitle", {75, 270, 4770, 360}, "Song title", outputBox(Align::Left)),
-        textBox("txtCode", {d.codeLeft, d.codeTop, 3480, 375}, "Code", codeBox),
+        textBox("txtAuthor",     {4950,        855,        1785, 375}, "Author(s)",  outputBox(Align::Centre)),
+        textBox("txtTime",       {4950,        255,        1755, 375}, "Time",       outputBox(Align::Centre)),
+        textBox("txtAlbumTitle", {75,          855,        4755, 360}, "Album",      outputBox(Align::Left)),
+        button("Command3",       {4980,        1560,       1740, 375}, "Clear"),
+        button("Command2",       {120,         d.quitTop,  1155, 375}, "Quit"),
+        textBox("txtTitle",      {75,          270,        4770, 360}, "Song title", outputBox(Align::Left)),
+        textBox("txtCode",       {d.codeLeft,  d.codeTop,  3480, 375}, "Code",       codeBox),
     };
     controls.insert(controls.end(), d.banner.begin(), d.banner.end());
-    // clang-format off
     controls.insert(controls.end(), {
         line("Line1",            {-15, 0}, {6780, 0}, white), // along the top edge
-        label("Label5",          {4920,       60,   885,  270}, "Time",        caption(Align::Left, black)),
-        label("Label4",          {4935,       675,  1410, 255}, "Author(s)",   caption(Align::Left)),
-        label("Label1",          {90,         660,  885,  255}, "Album",       caption(Align::Left)),
-        label("Label3",          {75,         60,   1065, 255}, "Song Title",  caption(Align::Left)),
-        label("Label2",          {2565,       1290, 1245, 255}, "Abreviation", caption(Align::Centre)),
+        label("Label5",          {4920,        60,         885,  270}, "Time",        caption(Align::Left, black)),
+        label("Label4",          {4935,        675,        1410, 255}, "Author(s)",   caption(Align::Left)),
+        label("Label1",          {90,          660,        885,  255}, "Album",       caption(Align::Left)),
+        label("Label3",          {75,          60,         1065, 255}, "Song Title",  caption(Align::Left)),
+        label("Label2",          {2565,        1290,       1245, 255}, "Abreviation", caption(Align::Centre)),
         line("Line2",            {75, 1365}, {6780, 1365}, white), // between the outputs and the entry row
     });
     // clang-format on

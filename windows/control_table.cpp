@@ -6,7 +6,7 @@
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
-#include "windows/qt_text.h"
+#include "windows/named_child.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -24,7 +24,7 @@ constexpr Look link{qRgb(0, 0, 255), lightGrey, false, Align::Centre, text, fals
 constexpr Control controls[] = {
     button("Command1",                      {4260, 1320, 900,  360},  "OK"),
     label("Label2",                         {1920, 840,  1305, 240},  "( click the link )", note),
-    label("Label7",                         {960,  600,  3270, 240},  quotedWebsite.substr(1, quotedWebsite.size() - 2), link),
+    label("Label7",                         {960,  600,  3270, 240},  release::website, link),
     label("Label1",                         {1335, 360,  2475, 240},  "Download the help file from:", note),
 };
 // clang-format on

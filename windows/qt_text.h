@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The catalogues' and the designs' texts as Qt strings, and the controls a
-// layout table names.
+// The catalogues' and the designs' texts as Qt strings: the program's and the
+// tests' one conversion.
 
 #include <QString>
-#include <QWidget>
 
 #include <string_view>
 
@@ -16,19 +15,6 @@ namespace vornix {
 inline QString qText(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The control of that name under the surface. A name that a table misspells
-// stops the program as the window is built, naming the control and the window.
-template <class Control = QWidget>
-Control &namedChild(const QWidget &surface, std::string_view name,
-                    Qt::FindChildOptions options = Qt::FindChildrenRecursively)
-{
-    Control *found = surface.findChild<Control *>(qText(name), options);
-    if (!found)
-        qFatal("%s has no %s named %s", qPrintable(surface.window()->objectName()),
-               Control::staticMetaObject.className(), qPrintable(qText(name)));
-    return *found;
 }
 
 } // namespace vornix

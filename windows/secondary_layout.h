@@ -7,6 +7,7 @@
 // file of its own.
 
 #include "editions/edition.h"
+#include "editions/release.h"
 #include "editions/windows.h"
 #include "windows/control_table.h"
 
@@ -64,13 +65,24 @@ struct SecondaryDesign {
 };
 
 namespace secondary {
-// The program's website, as the About window shows it; the 2002 Help window
-// links to the same address.
-inline constexpr std::string_view quotedWebsite = "\"https://www.example.org/vornix/\"";
-
-// Each window's design, defined in the window's own layout file.
+// Each window's design, defined in the window's own layout file. Each
+// specialisation is declared before its use, as the language requires.
 template <WindowId form>
 const SecondaryDesign &designOf();
+template <>
+const SecondaryDesign &designOf<WindowId::About>();
+template <>
+const SecondaryDesign &designOf<WindowId::Statistics>();
+template <>
+const SecondaryDesign &designOf<WindowId::Info>();
+template <>
+const SecondaryDesign &designOf<WindowId::Lyrics>();
+template <>
+const SecondaryDesign &designOf<WindowId::Picture>();
+template <>
+const SecondaryDesign &designOf<WindowId::Notice>();
+template <>
+const SecondaryDesign &designOf<WindowId::Help>();
 } // namespace secondary
 
 // Only for the forms of secondaryWindows.

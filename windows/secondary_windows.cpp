@@ -6,7 +6,7 @@
 #include "windows/accessible_role.h"
 #include "windows/clickable_label.h"
 #include "windows/fonts.h"
-#include "windows/qt_text.h"
+#include "windows/named_child.h"
 #include "windows/secondary_layout.h"
 #include "windows/window_frame.h"
 

@@ -24,8 +24,6 @@ using namespace vornix;
 
 namespace {
 
-int at(WindowId f) { return static_cast<int>(f) - 1; }
-
 struct Step {
     enum Kind {
         Menu,
@@ -33,10 +31,8 @@ struct Step {
         CloseBox,
         Ok,
         Type,
-#if !VORNIX_EDITION_2002
         Picture,
         GuardCode, // the About window's picture, the guard list
-#endif
     } kind;
     WindowId window;
     MenuItem item = MenuItem::Print;
@@ -45,7 +41,7 @@ struct Step {
 struct World {
     RecordingHost host;
     Program program{host};
-    std::array<std::string, 12> codeText; // of each loaded window; a window loaded afresh has none
+    WindowArray<std::string> codeText; // of each loaded window; a window loaded afresh has none
     bool quitRan = false;
     int typed = 0;
 
@@ -53,7 +49,7 @@ struct World {
     {
         host.carryOut = [this](HostStep step, WindowId f) {
             if (step == HostStep::Load || step == HostStep::Unload)
-                codeText[at(f)].clear();
+                codeText[f].clear();
         };
         program.start();
     }
@@ -79,14 +75,12 @@ struct World {
             program.closeBox(s.window);
             break;
         case Step::Ok: program.okButton(s.window); break;
-        case Step::Type: codeText[at(s.window)] = "code " + std::to_string(++typed); break;
-#if !VORNIX_EDITION_2002
+        case Step::Type: codeText[s.window] = "code " + std::to_string(++typed); break;
         case Step::Picture: program.aboutPictureClicked(); break;
         case Step::GuardCode:
-            codeText[at(WindowId::Band)].clear();
+            codeText[WindowId::Band].clear();
             program.infoRequested();
             break;
-#endif
         }
         quitRan = quitRan || quits;
         return quits;
@@ -106,10 +100,8 @@ struct World {
             }
             steps.push_back({Step::QuitButton, *current});
             steps.push_back({Step::Type, *current});
-#if !VORNIX_EDITION_2002
-            if (*current == WindowId::Band)
+            if (*current == WindowId::Band && inEdition(WindowId::Info))
                 steps.push_back({Step::GuardCode, *current});
-#endif
         }
         for (WindowId f : allWindows) {
             if (program.windows().state(f) != WindowState::Shown)
@@ -119,10 +111,8 @@ struct World {
             if (!isCatalogueWindow(f))
                 steps.push_back({Step::Ok, f});
         }
-#if !VORNIX_EDITION_2002
-        if (program.windows().state(WindowId::About) == WindowState::Shown)
+        if (program.windows().state(WindowId::About) == WindowState::Shown && inEdition(WindowId::Picture))
             steps.push_back({Step::Picture, WindowId::About});
-#endif
         return steps;
     }
 
@@ -132,7 +122,7 @@ struct World {
         for (WindowId f : allWindows)
             k += char('0' + int(program.windows().state(f)));
         for (WindowId f : catalogueWindows)
-            k += codeText[at(f)].empty() ? '-' : 't';
+            k += codeText[f].empty() ? '-' : 't';
         return k + (quitRan ? 'q' : '.');
     }
 };
@@ -146,10 +136,8 @@ std::optional<WindowId> showsWindow(const Step &s)
         const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
         return cell.present && cell.enabled && shows ? std::optional(cell.command.show) : std::nullopt;
     }
-#if !VORNIX_EDITION_2002
     case Step::Picture: return WindowId::Picture;
     case Step::GuardCode: return WindowId::Info;
-#endif
     default: return std::nullopt;
     }
 }
@@ -232,9 +220,9 @@ void TestNavigationModel::exploreEveryReachableState()
             for (const Step &s : path)
                 w.apply(s);
             const auto before = w.codeText;
-            std::array<WindowState, 12> statesBefore{};
+            WindowArray<WindowState> statesBefore;
             for (WindowId f : allWindows)
-                statesBefore[at(f)] = w.program.windows().state(f);
+                statesBefore[f] = w.program.windows().state(f);
             const bool quits = w.apply(step);
             ++transitions;
             std::vector<Step> next = path;
@@ -252,15 +240,15 @@ void TestNavigationModel::exploreEveryReachableState()
                     QFAIL((where + std::string(designName(f)) + " is no window of this edition").c_str());
                 anyLoaded = anyLoaded || ws.loaded(f);
                 anyShown = anyShown || ws.state(f) == WindowState::Shown;
-                QCOMPARE(w.host.instance[at(f)] != 0, ws.loaded(f));
-                QCOMPARE(w.host.visible[at(f)], ws.state(f) == WindowState::Shown);
+                QCOMPARE(w.host.instance[f] != 0, ws.loaded(f));
+                QCOMPARE(w.host.visible[f], ws.state(f) == WindowState::Shown);
                 if (isCatalogueWindow(f) && ws.state(f) == WindowState::Shown)
                     ++shownCatalogues;
                 // A catalogue window that stays loaded keeps its texts
                 // (unless the step typed into it or emptied it by a guard code).
                 if (isCatalogueWindow(f) && ws.state(f) == WindowState::Hidden &&
-                    statesBefore[at(f)] != WindowState::NotLoaded)
-                    QVERIFY2(w.codeText[at(f)] == before[at(f)], where.c_str());
+                    statesBefore[f] != WindowState::NotLoaded)
+                    QVERIFY2(w.codeText[f] == before[f], where.c_str());
             }
             if (!w.quitRan)
                 QVERIFY2(shownCatalogues == 1, where.c_str());
@@ -335,7 +323,7 @@ void TestNavigationModel::artistsMatrix()
     w.program.choose(from, item);
     QCOMPARE(w.program.windows().currentCatalogue(), std::optional(current));
     for (WindowId f : catalogueWindows)
-        QCOMPARE(w.host.visible[at(f)], f == current);
+        QCOMPARE(w.host.visible[f], f == current);
     QVERIFY(w.host.faults.empty());
 }
 
@@ -372,10 +360,8 @@ void TestNavigationModel::closeRequestActsAsOk()
         openEveryWindow(*w);
         // About shown, or in the first edition hidden behind the picture window.
         w->program.choose(*w->program.windows().currentCatalogue(), MenuItem::About);
-#if !VORNIX_EDITION_2002
         if (form == WindowId::Picture)
             w->program.aboutPictureClicked();
-#endif
         QCOMPARE(w->program.windows().state(form), WindowState::Shown);
     }
     byOk.program.okButton(form);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One edition's package: its name and version, dependencies computed from its
-# own program plus the desktop's opener for the links, and exactly the
+# own program plus the desktop's opener for the links and the icon theme
+# that owns the icons' folders, and exactly the
 # EXPECTED files (one path a line; directories left out).
 #   cmake -DDEB=… -DPACKAGE=… -DVERSION=… -DEXPECTED=… -P check_package.cmake
 set(failed OFF)
@@ -14,7 +15,7 @@ if(NOT Package STREQUAL PACKAGE OR NOT Version STREQUAL VERSION)
   message("${DEB} is ${Package} ${Version}, not ${PACKAGE} ${VERSION}")
   set(failed ON)
 endif()
-foreach(dependency xdg-utils libc6 libqt6widgets6)
+foreach(dependency xdg-utils hicolor-icon-theme libc6 libqt6widgets6)
   if(NOT Depends MATCHES "(^|, )${dependency}( |,|$)")
     message("Depends lacks ${dependency}: ${Depends}")
     set(failed ON)

@@ -93,7 +93,6 @@ QString describe(const UserAction &a)
     return {};
 }
 
-#if !VORNIX_EDITION_2002 // the 2002 edition has no Info window
 // Codes that, taken whole by a window's code box, show the Info window.
 std::vector<QString> guardCodes(WindowId form)
 {
@@ -101,12 +100,11 @@ std::vector<QString> guardCodes(WindowId form)
     for (const RuleView &rule : flatten(lookupTable(form))) {
         if (rule.kind == RuleKind::Guard) {
             for (std::string_view code : rule.codes)
-                codes.push_back(QString::fromLatin1(code.data(), qsizetype(code.size())));
+                codes.push_back(qText(code));
         }
     }
     return codes;
 }
-#endif
 
 const char *stateName(WindowState s)
 {
@@ -132,7 +130,7 @@ public:
     {
         if (life_) {
             for (WindowId form : allWindows)
-                loads_[RecordingHost::at(form)] += life_->host.loads[RecordingHost::at(form)];
+                loads_[form] += life_->host.loads[form];
         }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
@@ -140,10 +138,7 @@ public:
     }
 
     // How often the model loaded the window, over every program so far.
-    int loads(WindowId form) const
-    {
-        return loads_[RecordingHost::at(form)] + life_->host.loads[RecordingHost::at(form)];
-    }
+    int loads(WindowId form) const { return loads_[form] + life_->host.loads[form]; }
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
@@ -164,7 +159,7 @@ private:
     void typeOrPaste(QWidget &window, const UserAction &a);
     void chooseFromMenu(QWidget &window, const UserAction &a);
 
-    std::array<int, 12> loads_{}; // of the programs before this one
+    WindowArray<int> loads_; // of the programs before this one
     std::unique_ptr<Life> life_;
 };
 
@@ -192,10 +187,8 @@ void Walk::perform(const UserAction &a)
         if (!control)
             return;
         click(*control);
-#if !VORNIX_EDITION_2002
         if (a.window == W::About && a.control == QLatin1String("Image1"))
             model.aboutPictureClicked();
-#endif
         break;
     case Kind::Escape: {
         window->activateWindow();
@@ -237,7 +230,6 @@ void Walk::typeOrPaste(QWidget &window, const UserAction &a)
     }
     QObject::disconnect(watch);
 
-#if !VORNIX_EDITION_2002
     if (codeBox) {
         const std::vector<QString> guards = guardCodes(a.window);
         for (const QString &t : taken) {
@@ -245,7 +237,6 @@ void Walk::typeOrPaste(QWidget &window, const UserAction &a)
                 life_->model.infoRequested();
         }
     }
-#endif
 }
 
 void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
@@ -323,7 +314,7 @@ QString Walker::someText(WindowId window, const QString &box, bool paste)
         }
         if (!codes.empty()) {
             const std::string_view code = codes[below(codes.size())];
-            return QString::fromLatin1(code.data(), qsizetype(code.size()));
+            return qText(code);
         }
     }
     if (paste && chance(20)) {
@@ -400,7 +391,7 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     case Kind::Menu: {
         const auto bar = menuBar();
         const MenuDesign &menu = bar[below(bar.size())];
-        a.control = QString::fromLatin1(menu.control.data(), qsizetype(menu.control.size()));
+        a.control = qText(menu.control);
         a.item = menu.items[below(menu.items.size())].item;
         break;
     }

@@ -109,8 +109,6 @@ bool printableAscii(std::string_view text)
     return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
-QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 bool isHeader(const PlacedEntry &e) { return writtenEmpty(e.entry->title); }
 
 bool isMultiTitle(const PlacedEntry &e) { return textOf(e.entry->title).find(" / ") != std::string_view::npos; }
@@ -246,7 +244,7 @@ QStringList fieldsOf(const ModelWindow &w)
 {
     QStringList fields;
     for (Field f : allFields)
-        fields << toQString(w.field(f));
+        fields << qText(w.field(f));
     return fields;
 }
 
@@ -254,7 +252,7 @@ QStringList shownBy(const Entry &e)
 {
     QStringList fields;
     for (Field f : allFields)
-        fields << toQString(textOf(e.write(f)));
+        fields << qText(textOf(e.write(f)));
     return fields;
 }
 

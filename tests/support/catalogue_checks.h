@@ -11,6 +11,7 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/tables.h"
 #include "tests/support/model_window.h"
+#include "windows/qt_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,7 +68,6 @@ std::string upper(std::string_view s);
 bool matches(std::string_view text, const std::regex &pattern);
 bool printableAscii(std::string_view text);
 // As the program shows a catalogue text.
-QString toQString(std::string_view text);
 
 bool isHeader(const PlacedEntry &e);
 bool isMultiTitle(const PlacedEntry &e);

@@ -120,22 +120,21 @@ void openThroughProgram(Program &program, WindowId form)
 {
     if (const auto current = program.windows().currentCatalogue(); current && *current != WindowId::Band)
         program.choose(*current, MenuItem::Tavro);
-#if !VORNIX_EDITION_2002
     if (form == WindowId::Info)
         return program.infoRequested();
     if (form == WindowId::Picture) {
         program.choose(WindowId::Band, MenuItem::About);
         return program.aboutPictureClicked();
     }
-#endif
     if (form == WindowId::Band)
         return;
-    for (int i = 0; i < menuItemCount; ++i) {
-        const auto item = static_cast<MenuItem>(i);
-        const MenuCell cell = menuCell(WindowId::Band, item);
-        const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
-        if (cell.present && cell.enabled && shows && cell.command.show == form)
-            return program.choose(WindowId::Band, item);
+    for (const MenuDesign &menu : menuBar()) {
+        for (const MenuItemDesign &item : menu.items) {
+            const MenuCell cell = menuCell(WindowId::Band, item.item);
+            const bool shows = cell.command.kind == Command::Kind::Show || cell.command.kind == Command::Kind::Switch;
+            if (cell.present && cell.enabled && shows && cell.command.show == form)
+                return program.choose(WindowId::Band, item.item);
+        }
     }
     QFAIL(qPrintable(QString("no command of the band window opens ") + designName(form).data()));
 }

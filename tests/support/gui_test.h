@@ -8,6 +8,7 @@
 
 #include "editions/windows.h"
 #include "windows/catalogue_form.h"
+#include "windows/qt_text.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -17,44 +17,44 @@ void RecordingHost::step(HostStep step, WindowId form, const char *name, bool fi
 
 void RecordingHost::load(WindowId form)
 {
-    const bool fresh = instance[at(form)] == 0;
-    instance[at(form)] = ++created;
-    ++loads[at(form)];
+    const bool fresh = instance[form] == 0;
+    instance[form] = ++created;
+    ++loads[form];
     step(HostStep::Load, form, "load", fresh, "loaded twice");
 }
 
 void RecordingHost::showLoaded(WindowId form)
 {
-    const bool fits = instance[at(form)] && !visible[at(form)];
-    visible[at(form)] = true;
+    const bool fits = instance[form] && !visible[form];
+    visible[form] = true;
     step(HostStep::Show, form, "show", fits, "first showing of a window that is not freshly loaded");
 }
 
 void RecordingHost::showAgain(WindowId form)
 {
-    const bool fits = instance[at(form)] && !visible[at(form)];
-    visible[at(form)] = true;
+    const bool fits = instance[form] && !visible[form];
+    visible[form] = true;
     step(HostStep::ShowAgain, form, "show again", fits, "shown again though not hidden");
 }
 
 void RecordingHost::bringToFront(WindowId form)
 {
     ++broughtToFront;
-    step(HostStep::Front, form, "front", visible[at(form)], "brought to the front while not shown");
+    step(HostStep::Front, form, "front", visible[form], "brought to the front while not shown");
 }
 
 void RecordingHost::hide(WindowId form)
 {
-    const bool fits = visible[at(form)];
-    visible[at(form)] = false;
+    const bool fits = visible[form];
+    visible[form] = false;
     step(HostStep::Hide, form, "hide", fits, "hidden while not shown");
 }
 
 void RecordingHost::unload(WindowId form)
 {
-    const bool fits = instance[at(form)] != 0;
-    instance[at(form)] = 0;
-    visible[at(form)] = false;
+    const bool fits = instance[form] != 0;
+    instance[form] = 0;
+    visible[form] = false;
     unloads.push_back(form);
     step(HostStep::Unload, form, "unload", fits, "unloaded while not loaded");
 }

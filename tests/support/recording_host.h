@@ -10,7 +10,6 @@
 
 #include "app/window_set.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,10 +19,10 @@ namespace vornix {
 enum class HostStep { Load, Show, ShowAgain, Front, Hide, Unload };
 
 struct RecordingHost : WindowHost {
-    std::vector<std::string> log;   // "load Form10", "show again Form2", "end", in order
-    std::array<int, 12> instance{}; // which load made the window, from 1; 0: not loaded
-    std::array<bool, 12> visible{};
-    std::array<int, 12> loads{}; // loads of each window over the host's life
+    std::vector<std::string> log; // "load Form10", "show again Form2", "end", in order
+    WindowArray<int> instance;    // which load made the window, from 1; 0: not loaded
+    WindowArray<bool> visible;
+    WindowArray<int> loads; // loads of each window over the host's life
     std::vector<WindowId> unloads;
     int broughtToFront = 0;
     int created = 0;
@@ -31,8 +30,6 @@ struct RecordingHost : WindowHost {
     std::vector<std::string> faults; // steps that do not fit the window's state
     // Runs after each step is written down, to carry it out.
     std::function<void(HostStep, WindowId)> carryOut;
-
-    static int at(WindowId form) { return static_cast<int>(form) - 1; }
 
     void load(WindowId form) override;
     void showLoaded(WindowId form) override;

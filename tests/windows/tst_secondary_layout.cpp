@@ -32,8 +32,11 @@ const QColor standard;                     // the desktop's colour for the kind 
 const QColor transparent(Qt::transparent); // paints no background
 const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255), black(0, 0, 0), lightGrey(192, 192, 192);
 
-int px(int twips) { return qRound(twips / 15.0); }
-QRect px(const QRect &twips) { return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())}; }
+QRect px(const QRect &twips)
+{
+    using layout::pixels;
+    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+}
 
 enum class Kind { Button, Label, WrappingLabel, Picture, Frame, Line, HBar, VBar, DisabledBox };
 
@@ -343,8 +346,8 @@ void TestSecondaryLayout::frame()
 
     QCOMPARE(w->objectName(), QString(designName(form).data()));
     QCOMPARE(w->windowTitle(), d.caption);
-    QCOMPARE(w->pos(), QPoint(px(d.position.x()), px(d.position.y())));
-    const QSize client(px(d.client.width()), px(d.client.height()));
+    QCOMPARE(w->pos(), QPoint(layout::pixels(d.position.x()), layout::pixels(d.position.y())));
+    const QSize client(layout::pixels(d.client.width()), layout::pixels(d.client.height()));
     QCOMPARE(w->size(), client);
     if (d.sizable)
         QVERIFY(w->maximumSize().width() > client.width() && w->minimumSize().width() < client.width());
@@ -648,7 +651,7 @@ void TestSecondaryLayout::statisticsAlbums()
             continue;
         // The section's first entry names the album, with its year where known.
         const std::string_view named = *band[album - 1].entries.front().album;
-        const QString title = QString::fromLatin1(named.data(), qsizetype(named.size())).section(" - ", 0, 0);
+        const QString title = qText(named).section(" - ", 0, 0);
         expected << QString("%1 - %2").arg(album).arg(title);
     }
     QStringList shown;

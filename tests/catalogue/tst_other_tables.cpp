@@ -37,7 +37,7 @@ QStringList expectedFields(const std::vector<const Entry *> &entries)
     for (const Entry *e : entries) {
         for (Field f : allFields) {
             if (const Write &w = e->write(f))
-                fields[int(f)] = toQString(*w);
+                fields[int(f)] = qText(*w);
         }
     }
     return fields;
@@ -73,7 +73,7 @@ constexpr std::string_view placeholder = "Not implemented yet";
 
 } // namespace
 
-class TestOtherWindows : public QObject {
+class TestOtherTables : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,24 +90,24 @@ private slots:
     void collaborationsAnswersEveryText();
 };
 
-void TestOtherWindows::everyCodeShowsItsEntry_data()
+void TestOtherTables::everyCodeShowsItsEntry_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
     for (WindowId form : windowsWithCatalogue) {
         for (const auto &[code, entries] : entriesByCode(lookupTable(form).catalogue))
-            QTest::newRow(windowRow(form, code).c_str()) << form << toQString(code);
+            QTest::newRow(windowRow(form, code).c_str()) << form << qText(code);
     }
 }
 
-void TestOtherWindows::everyCodeShowsItsEntry()
+void TestOtherTables::everyCodeShowsItsEntry()
 {
     QFETCH(WindowId, form);
     QFETCH(QString, code);
     const std::vector<const Entry *> entries = entriesByCode(lookupTable(form).catalogue).at(code.toStdString());
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), code);
+    QCOMPARE(qText(w.code()), code);
     QCOMPARE(fieldsOf(w), expectedFields(entries));
     QCOMPARE(w.infoShows(), 0);
     // No song is lost under a shared code: every title of every entry that
@@ -121,7 +121,7 @@ void TestOtherWindows::everyCodeShowsItsEntry()
     }
 }
 
-void TestOtherWindows::sameCodeInTwoWindows()
+void TestOtherTables::sameCodeInTwoWindows()
 {
     std::map<std::string_view, int> windowsWithCode;
     for (WindowId form : windowsWithCatalogue) {
@@ -151,16 +151,16 @@ void TestOtherWindows::sameCodeInTwoWindows()
     QVERIFY2(shared > 0, "no code stands in two catalogues");
 }
 
-void TestOtherWindows::guestEntryInSoloWindow_data()
+void TestOtherTables::guestEntryInSoloWindow_data()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guest entry");
     QTest::addColumn<QString>("code");
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
-        QTest::newRow(std::string(c).c_str()) << toQString(c);
+        QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
-void TestOtherWindows::guestEntryInSoloWindow()
+void TestOtherTables::guestEntryInSoloWindow()
 {
     QFETCH(QString, code);
     const auto actions = specialRule(WindowId::Solo, RuleKind::Guest)->actions;
@@ -170,12 +170,12 @@ void TestOtherWindows::guestEntryInSoloWindow()
     ModelWindow w(lookupTable(WindowId::Solo));
     w.moveFocusAway();
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), code);
-    QCOMPARE(fieldsOf(w), (QStringList{toQString(title), toQString(album), "", ""}));
+    QCOMPARE(qText(w.code()), code);
+    QCOMPARE(fieldsOf(w), (QStringList{qText(title), qText(album), "", ""}));
     QVERIFY(w.codeFocused());
 }
 
-void TestOtherWindows::authorCode_data()
+void TestOtherTables::authorCode_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
@@ -185,13 +185,13 @@ void TestOtherWindows::authorCode_data()
         for (const char *code : {"AUTHOR", "author"}) {
             const bool precursor = form == WindowId::Precursor;
             QTest::newRow(windowRow(form, code).c_str())
-                << form << QString(code) << (form == WindowId::Collaborations ? toQString(placeholder) : QString(code))
+                << form << QString(code) << (form == WindowId::Collaborations ? qText(placeholder) : QString(code))
                 << QString(precursor ? "Pelvard :-)" : "");
         }
     }
 }
 
-void TestOtherWindows::authorCode()
+void TestOtherTables::authorCode()
 {
     QFETCH(WindowId, form);
     QFETCH(QString, code);
@@ -199,12 +199,12 @@ void TestOtherWindows::authorCode()
     QFETCH(QString, author);
     ModelWindow w(lookupTable(form));
     w.paste(code.toStdString());
-    QCOMPARE(toQString(w.code()), codeAfter);
+    QCOMPARE(qText(w.code()), codeAfter);
     QCOMPARE(fieldsOf(w), (QStringList{"", "", "", author}));
     QCOMPARE(w.infoShows(), 0);
 }
 
-void TestOtherWindows::filterWords_data()
+void TestOtherTables::filterWords_data()
 {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("code");
@@ -226,7 +226,7 @@ void TestOtherWindows::filterWords_data()
     }
 }
 
-void TestOtherWindows::filterWords()
+void TestOtherTables::filterWords()
 {
     // Typed letter by letter, through whatever catalogue codes lie on the way.
     QFETCH(WindowId, form);
@@ -235,12 +235,12 @@ void TestOtherWindows::filterWords()
     QFETCH(QString, rebuke);
     ModelWindow w(lookupTable(form));
     w.type(code.toStdString());
-    QCOMPARE(toQString(w.code()), mask);
+    QCOMPARE(qText(w.code()), mask);
     QCOMPARE(fieldsOf(w), (QStringList{rebuke, "", "", ""}));
     QCOMPARE(w.deepestNesting(), mask == code ? 0 : 1);
 }
 
-void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
+void TestOtherTables::laterGroupShowsNoTimeOrCredit()
 {
     // Typed letter by letter, every text on the way to every code as well.
     for (const auto &[code, entries] : entriesByCode(lookupTable(WindowId::LaterGroup).catalogue)) {
@@ -254,7 +254,7 @@ void TestOtherWindows::laterGroupShowsNoTimeOrCredit()
     }
 }
 
-void TestOtherWindows::collaborationsAnswersEveryText()
+void TestOtherTables::collaborationsAnswersEveryText()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no collaborations window");
@@ -284,5 +284,5 @@ void TestOtherWindows::collaborationsAnswersEveryText()
     }
 }
 
-QTEST_APPLESS_MAIN(TestOtherWindows)
-#include "tst_other_windows.moc"
+QTEST_APPLESS_MAIN(TestOtherTables)
+#include "tst_other_tables.moc"

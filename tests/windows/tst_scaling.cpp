@@ -35,8 +35,6 @@ int device(int designPixels) { return int(std::floor(designPixels * factor() + 0
 // Rules, borders and picture pixels grow by whole device pixels only.
 int wholeFactor() { return std::max(1, int(std::floor(factor()))); }
 
-int px(int twips) { return twips / 15; }
-
 // The window painted as for the screen, in device pixels.
 QImage shotOf(QWidget &w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -269,7 +267,8 @@ void TestScaling::windowSize()
         top = int(menuBar);
     }
     const QSize client = designedClient(form);
-    QCOMPARE(QSize(shot.width(), shot.height() - top), QSize(device(px(client.width())), device(px(client.height()))));
+    QCOMPARE(QSize(shot.width(), shot.height() - top),
+             QSize(device(layout::pixels(client.width())), device(layout::pixels(client.height()))));
 }
 
 // Each rule lies on whole device pixels, as thick as the whole factor, in its

@@ -76,7 +76,7 @@ void TestLookup::guardCodeInBandWindow_data()
         QSKIP("the 2002 edition has no guard list");
     QTest::addColumn<QString>("code");
     for (std::string_view c : specialCodes(WindowId::Band, RuleKind::Guard))
-        QTest::newRow(std::string(c).c_str()) << QString::fromLatin1(c.data(), c.size());
+        QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
 void TestLookup::guardCodeInBandWindow()

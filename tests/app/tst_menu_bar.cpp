@@ -18,8 +18,6 @@ using namespace vornix::guitest;
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString announced(QObject *menuEntry, QAccessibleInterface *parent)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
@@ -96,15 +94,15 @@ void TestMenuBar::followsTheMenusData()
         const MenuDesign &design = menuBar()[m];
         QMenu *menu = menus[m]->menu();
         QVERIFY(menu);
-        QCOMPARE(menu->objectName(), text(design.control));
-        QCOMPARE(menu->title(), text(design.caption));
-        QCOMPARE(announced(menus[m], barAccess), text(design.caption));
+        QCOMPARE(menu->objectName(), qText(design.control));
+        QCOMPARE(menu->title(), qText(design.caption));
+        QCOMPARE(announced(menus[m], barAccess), qText(design.caption));
         QVERIFY(QKeySequence::mnemonic(menu->title()).isEmpty());
 
         QStringList expected, built;
         for (const MenuItemDesign &item : design.items) {
             if (menuCell(form, item.item).present)
-                expected << text(item.control);
+                expected << qText(item.control);
         }
         for (QAction *a : menu->actions())
             built << a->objectName();
@@ -115,11 +113,11 @@ void TestMenuBar::followsTheMenusData()
             const MenuCell cell = menuCell(form, item.item);
             if (!cell.present)
                 continue;
-            const QString where = text(item.control);
+            const QString where = qText(item.control);
             QAction *a = menu->findChild<QAction *>(where);
             QVERIFY2(a, qPrintable(where));
-            QCOMPARE(a->text(), text(item.caption));
-            QCOMPARE(announced(a, menuAccess), text(item.caption));
+            QCOMPARE(a->text(), qText(item.caption));
+            QCOMPARE(announced(a, menuAccess), qText(item.caption));
             QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(where));
             QVERIFY2(a->shortcuts().isEmpty(), qPrintable(where));
             QVERIFY2(!a->isSeparator(), qPrintable(where));
@@ -203,9 +201,9 @@ void TestMenuBar::choosingReportsTheItem()
             const MenuCell cell = menuCell(form, item.item);
             if (!cell.present)
                 continue;
-            const QString where = text(item.control);
+            const QString where = qText(item.control);
             f.chosen.clear();
-            QMenu *menu = openMenu(*f.window, text(design.control));
+            QMenu *menu = openMenu(*f.window, qText(design.control));
             if (QTest::currentTestFailed())
                 return;
             clickItem(*menu, where);
@@ -256,10 +254,10 @@ void TestMenuBar::keysAlone_data()
     QTest::newRow("precursor: Esc twice leaves the menus")
         << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
     QTest::newRow("solo: Alt again leaves the bar") << WindowId::Solo << "Alt Alt Down" << Items{};
-#if !VORNIX_EDITION_2002
-    QTest::newRow("collaborations: a View menu all greyed")
-        << WindowId::Collaborations << "Alt Right Down Return Escape Escape" << Items{};
-#endif
+    if (inEdition(WindowId::Collaborations)) {
+        QTest::newRow("collaborations: a View menu all greyed")
+            << WindowId::Collaborations << "Alt Right Down Return Escape Escape" << Items{};
+    }
 }
 
 // Menus by keyboard alone, from the code box: the item chosen, the menus

@@ -465,12 +465,12 @@ void TestOtherCatalogues::soloSharedCodeListsBothSongs()
     const auto titles = split(*later.title, " / ");
     const auto albums = split(*later.album, " / ");
     QCOMPARE(int(titles.size()), 2);
-    QCOMPARE(toQString(titles[0]), toQString(*earlier.title));
+    QCOMPARE(qText(titles[0]), qText(*earlier.title));
     QCOMPARE(int(albums.size()), 2);
     // "Wire Orchard - 1995" becomes "Wire Orchard (1995)".
     std::string earlierAlbum(*earlier.album);
     earlierAlbum.replace(earlierAlbum.rfind(" - "), 3, " (");
-    QCOMPARE(toQString(albums[0]), toQString(earlierAlbum + ")"));
+    QCOMPARE(qText(albums[0]), qText(earlierAlbum + ")"));
     QCOMPARE(int(split(std::string(textOf(later.author)), " / ").size()), 2);
 }
 
@@ -505,7 +505,7 @@ void TestOtherCatalogues::soloNewHeaderEntry()
     const std::string albumTitle = album[1].str();
     for (std::string_view word : split(albumTitle, " "))
         initials += word.front();
-    QCOMPARE(toQString(codes[0]), toQString(initials));
+    QCOMPARE(qText(codes[0]), qText(initials));
 }
 
 void TestOtherCatalogues::soloFirstSection()
@@ -514,13 +514,12 @@ void TestOtherCatalogues::soloFirstSection()
     // name's under four code forms, with "&" and "+", spaced and run together.
     const auto rows = select(entriesOf(catalogue::solo()), [](const PlacedEntry &r) { return r.section == 1; });
     const Entries firstFive(rows.begin(), rows.begin() + 5);
-    QCOMPARE(toQString(names(select(rows, [](const PlacedEntry &r) { return isHeader(r); }))),
-             toQString(names(firstFive)));
-    QCOMPARE(toQString(usageOf(*rows[0].entry)), "empty|value|alone|alone");
+    QCOMPARE(qText(names(select(rows, [](const PlacedEntry &r) { return isHeader(r); }))), qText(names(firstFive)));
+    QCOMPARE(qText(usageOf(*rows[0].entry)), "empty|value|alone|alone");
     std::multiset<std::string> forms;
     std::set<std::string_view> secondNameAlbums;
     for (const PlacedEntry &r : Entries(rows.begin() + 1, rows.begin() + 5)) {
-        QCOMPARE(toQString(usageOf(*r.entry)), "empty|value|empty|empty");
+        QCOMPARE(qText(usageOf(*r.entry)), "empty|value|empty|empty");
         const bool plus = r.capital().find('+') != std::string_view::npos;
         forms.insert(codeForm(r.capital()) + (plus ? " +" : " &"));
         secondNameAlbums.insert(*r.entry->album);
@@ -589,7 +588,7 @@ void TestOtherCatalogues::laterGroupFirstSectionAndSingles()
     const auto first = select(rows, [](const PlacedEntry &r) { return r.section == 1; });
     // It opens with the title song; the bonus tracks name the edition before the year.
     const std::string albumTitle = std::string(textOf(first.front().entry->title));
-    QCOMPARE(toQString(std::string(textOf(first.front().entry->album))), toQString(albumTitle + " - 1994"));
+    QCOMPARE(qText(std::string(textOf(first.front().entry->album))), qText(albumTitle + " - 1994"));
     CHECK_COUNT(
         "plain album texts",
         select(first,

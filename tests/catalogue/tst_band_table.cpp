@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The band window's lookup over its whole table: every catalogue code typed
-// (pasted, in the other windows' suite with every window's codes), the codes
+// (pasted, in tst_other_tables with every window's codes), the codes
 // that the guard list cuts short, and texts that must show nothing.
 
 #include "tests/support/catalogue_checks.h"
@@ -42,7 +42,7 @@ std::string_view guardPrefix(std::string_view code)
 
 } // namespace
 
-class TestBandWindow : public QObject {
+class TestBandTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,18 +54,18 @@ private slots:
     void showsNothing();
 };
 
-void TestBandWindow::codeTyped_data()
+void TestBandTable::codeTyped_data()
 {
     QTest::addColumn<QString>("code");
     for (const PlacedEntry &e : entries())
         for (std::string_view c : e.entry->codes.all())
             if (guardPrefix(c).empty())
-                QTest::newRow(std::string(c).c_str()) << toQString(c);
+                QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
 // Each letter on the way shows the entry whose code the box then holds, and
 // nothing where it holds no code.
-void TestBandWindow::codeTyped()
+void TestBandTable::codeTyped()
 {
     QFETCH(QString, code);
     const std::string text = code.toStdString();
@@ -73,14 +73,14 @@ void TestBandWindow::codeTyped()
     for (std::size_t length = 1; length <= text.size(); ++length) {
         const std::string_view typed = std::string_view(text).substr(0, length);
         w.type(typed.substr(length - 1));
-        QCOMPARE(toQString(w.code()), toQString(typed));
+        QCOMPARE(qText(w.code()), qText(typed));
         const Entry *shown = entryWithCode(typed);
         QCOMPARE(fieldsOf(w), shown ? shownBy(*shown) : nothing);
     }
     QCOMPARE(w.infoShows(), 0);
 }
 
-void TestBandWindow::guardListCutsTypingShort_data()
+void TestBandTable::guardListCutsTypingShort_data()
 {
     if (edition2002)
         QSKIP("the 2002 edition has no guard list: codeTyped reaches every code");
@@ -92,7 +92,7 @@ void TestBandWindow::guardListCutsTypingShort_data()
         for (std::string_view c : entries()[i].entry->codes.all()) {
             if (guardPrefix(c).empty())
                 continue;
-            QTest::newRow(std::string(c).c_str()) << i << toQString(c) << int(guardPrefix(c).size());
+            QTest::newRow(std::string(c).c_str()) << i << qText(c) << int(guardPrefix(c).size());
             ++rows;
         }
     }
@@ -101,7 +101,7 @@ void TestBandWindow::guardListCutsTypingShort_data()
 
 // Typed letter by letter, the guard list fires as soon as its code stands in
 // the box, so the entry is never reached; pasted whole, the code shows it.
-void TestBandWindow::guardListCutsTypingShort()
+void TestBandTable::guardListCutsTypingShort()
 {
     QFETCH(int, entry);
     QFETCH(QString, code);
@@ -111,10 +111,10 @@ void TestBandWindow::guardListCutsTypingShort()
     ModelWindow typed(lookupTable(WindowId::Band));
     typed.type(text.substr(0, guardLength));
     QCOMPARE(typed.infoShows(), 1);
-    QCOMPARE(toQString(typed.code()), QString());
+    QCOMPARE(qText(typed.code()), QString());
     QCOMPARE(fieldsOf(typed), nothing);
     typed.type(text.substr(guardLength));
-    QCOMPARE(toQString(typed.code()), toQString(text.substr(guardLength)));
+    QCOMPARE(qText(typed.code()), qText(text.substr(guardLength)));
     QVERIFY(fieldsOf(typed) != shownBy(*entries()[entry].entry));
 
     ModelWindow pasted(lookupTable(WindowId::Band));
@@ -123,33 +123,33 @@ void TestBandWindow::guardListCutsTypingShort()
     QCOMPARE(pasted.infoShows(), 0);
 }
 
-void TestBandWindow::showsNothing_data()
+void TestBandTable::showsNothing_data()
 {
     QTest::addColumn<QString>("text");
     // The second section's header: its capital code in small letters, and its
     // digit form in capitals.
     const auto header =
         std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.section == 2; })->entry->codes.all();
-    QTest::newRow("Roman code in small letters") << toQString(lower(header[0]));
-    QTest::newRow("digit code in capitals") << toQString(header[1]).toUpper();
+    QTest::newRow("Roman code in small letters") << qText(lower(header[0]));
+    QTest::newRow("digit code in capitals") << qText(header[1]).toUpper();
     // A code with only its first letter in capitals.
     const std::string_view song =
         std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.capital().size() > 2; })->capital();
-    QTest::newRow("first letter in capitals") << toQString(song.substr(0, 1)) + toQString(lower(song.substr(1)));
+    QTest::newRow("first letter in capitals") << qText(song.substr(0, 1)) + qText(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))
-        QTest::newRow(std::string(c).c_str()) << toQString(c);
+        QTest::newRow(std::string(c).c_str()) << qText(c);
 }
 
-void TestBandWindow::showsNothing()
+void TestBandTable::showsNothing()
 {
     QFETCH(QString, text);
     ModelWindow w(lookupTable(WindowId::Band));
     w.paste(text.toStdString());
-    QCOMPARE(toQString(w.code()), text);
+    QCOMPARE(qText(w.code()), text);
     QCOMPARE(fieldsOf(w), nothing);
     QCOMPARE(w.infoShows(), 0);
 }
 
-QTEST_APPLESS_MAIN(TestBandWindow)
-#include "tst_band_window.moc"
+QTEST_APPLESS_MAIN(TestBandTable)
+#include "tst_band_table.moc"
