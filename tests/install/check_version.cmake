@@ -1,15 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The VORNIX developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# One edition's version reaches its Windows version resource, its AppStream
-# release and its man page: TEXT ("1.08.0010") and NUMBERS ("1,8,0,10").
-#   cmake -DTEXT=… -DNUMBERS=… -DRESOURCE=… -DMETAINFO=… -DMAN_PAGE=… -P check_version.cmake
+# One edition's version reaches its AppStream release and its man page: TEXT
+# ("1.08.0010"). The Windows version block is read back from the program file
+# itself (tests/on-windows/check-windows).
+#   cmake -DTEXT=… -DMETAINFO=… -DMAN_PAGE=… -P check_version.cmake
 string(REPLACE "." "\\." text "${TEXT}")
 set(wanted
-  "${RESOURCE}|\nFILEVERSION ${NUMBERS}\n"
-  "${RESOURCE}|\nPRODUCTVERSION ${NUMBERS}\n"
-  "${RESOURCE}|VALUE \"FileVersion\", \"${text}\""
-  "${RESOURCE}|VALUE \"ProductVersion\", \"${text}\""
   "${METAINFO}|<release version=\"${text}\""
   "${MAN_PAGE}|\n\\.TH [^\n]* \"[^\"]* ${text}\""
 )

@@ -15,8 +15,6 @@
 using namespace vornix;
 using namespace vornix::guitest;
 
-Q_DECLARE_METATYPE(vornix::WindowId)
-
 namespace {
 
 struct NativeDesign {
