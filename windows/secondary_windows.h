@@ -38,6 +38,9 @@ signals:
     void closeRequested();
     // The About window's picture.
     void pictureClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };
 
 // For the windows of secondaryWindows.
