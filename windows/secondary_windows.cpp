@@ -165,6 +165,21 @@ void SecondaryWindow::closeEvent(QCloseEvent *event)
     QMetaObject::invokeMethod(this, &SecondaryWindow::closeRequested, Qt::QueuedConnection);
 }
 
+// A window manager takes the activation away around the minimise: some
+// before the new state arrives, some after it. Activation lost just before
+// counts as held.
+void SecondaryWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        deactivated_.start();
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        const bool justDeactivated = deactivated_.isValid() && deactivated_.elapsed() < 1000;
+        if (isActiveWindow() || justDeactivated)
+            emit minimisedWhileActive();
+    }
+    FramedWidget::changeEvent(event);
+}
+
 std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)
 {
     return std::make_unique<SecondaryForm>(secondaryDesign(form), launcher);

@@ -166,6 +166,16 @@ void activateAsTheUser(QWidget &window)
     QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
 }
 
+void minimiseAsTheUser(QWidget &window)
+{
+    if (!onX11()) {
+        window.showMinimized();
+        return;
+    }
+    const int status = QProcess::execute("xdotool", {"windowminimize", QString::number(window.winId())});
+    QVERIFY2(status == 0, "xdotool could not ask the window manager to minimise the window");
+}
+
 namespace {
 
 // A plain window, placed and hinted on the desktop as the program's own are.

@@ -60,6 +60,9 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 // there is one (a taskbar's request: a program's own request may be refused
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
+// The window minimised as its user does, through the window manager where
+// there is one; elsewhere by Qt.
+void minimiseAsTheUser(QWidget &window);
 
 // Wayland leaves activation and placement to the compositor (onWayland()): a
 // program can neither ask for them nor read its windows' places back, and
