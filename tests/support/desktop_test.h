@@ -87,6 +87,16 @@ void minimiseAsTheUser(QWidget &window);
 // makes it; true when the window let itself be closed.
 bool requestClose(QWidget &window);
 
+// The desktop asked from outside the program to close the window: under X11
+// as a taskbar asks (_NET_CLOSE_WINDOW), which the window manager hands on;
+// under a compositor nested in X11 by Alt+F4 pressed once the window is
+// active (a test failure if it does not become so); offscreen as
+// requestClose. False where nothing can ask (headless weston).
+bool closeAsTheDesktop(QWidget &window);
+
+// The X11 window manager's own name ("KWin", "Mutter (Muffin)"), or empty.
+QString windowManagerName();
+
 // Keeps what the windows hand over instead of starting the mail client or
 // browser.
 struct Launch {
