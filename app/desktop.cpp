@@ -60,6 +60,7 @@ std::unique_ptr<QWidget> Desktop::loadSecondary(WindowId form)
 {
     std::unique_ptr<SecondaryWindow> secondary = secondary_(form);
     connectSecondary(*secondary, program_, form);
+    connect(secondary.get(), &SecondaryWindow::minimisedWhileActive, this, &Desktop::activateCurrentCatalogue);
     return secondary;
 }
 
@@ -82,16 +83,22 @@ void Desktop::hide(WindowId form) { window(form)->hide(); }
 // menu item), which still use it after the command returns: it is deleted
 // once control is back in the event loop.
 // The activation goes back to the catalogue window when the active secondary
-// window closes: left to themselves, some window managers activate no window
-// at all, and the keys typed next reach nothing.
+// window closes.
 void Desktop::unload(WindowId form)
 {
     QWidget *discarded = window(form).release();
     const bool wasActive = discarded->isActiveWindow();
     discarded->hide();
     discarded->deleteLater();
-    const std::optional<WindowId> current = program_.windows().currentCatalogue();
-    if (wasActive && current && !isCatalogueWindow(form))
+    if (wasActive && !isCatalogueWindow(form))
+        activateCurrentCatalogue();
+}
+
+// When the active secondary window goes or is minimised, some window managers
+// activate no window at all, and the keys typed next reach nothing.
+void Desktop::activateCurrentCatalogue()
+{
+    if (const std::optional<WindowId> current = program_.windows().currentCatalogue())
         window(*current)->activateWindow();
 }
 

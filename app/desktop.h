@@ -48,6 +48,7 @@ private:
     void unload(WindowId form) override;
     void endProgram() override;
 
+    void activateCurrentCatalogue();
     std::unique_ptr<QWidget> loadCatalogue(WindowId form);
     std::unique_ptr<QWidget> loadSecondary(WindowId form);
     std::unique_ptr<QWidget> &window(WindowId form) { return windows_[form]; }

@@ -23,10 +23,14 @@ void Program::choose(WindowId window, MenuItem item)
     }
 }
 
+// The Help window outlives the sequence and keeps the program running: it is
+// brought into view, wherever it was, so that the user sees why.
 void Program::quitSequence()
 {
     for (WindowId form : quitOrder)
         windows_.unload(form);
+    if (windows_.loaded(WindowId::Help))
+        windows_.show(WindowId::Help);
 }
 
 // A catalogue window's close box runs the quit sequence: closing the current

@@ -101,20 +101,6 @@ protected:
             QPainter(this).fillRect(rect(), QColor(*design_.background));
     }
 
-    // The user's close requests come from the desktop: the close box where
-    // the window has one, and where it has none whatever the desktop offers
-    // anyway (its own close button, Alt+F4, a taskbar's menu). They go to
-    // the owner once this event is done with the window, which the owner may
-    // discard. The program's own closing and the end of a desktop session are
-    // let through.
-    void closeEvent(QCloseEvent *event) override
-    {
-        if (!event->spontaneous())
-            return;
-        event->ignore();
-        QMetaObject::invokeMethod(this, &SecondaryWindow::closeRequested, Qt::QueuedConnection);
-    }
-
 private:
     void connectClick(const Click &click, Launcher &launcher)
     {
@@ -168,6 +154,33 @@ const SecondaryDesign &secondaryDesign(WindowId form)
     if (editionRow(form)->closeBox != (design->titleBar == TitleBar::Full))
         qFatal("%s: the title bar and the edition's table disagree on the close box", designName(form).data());
     return *design;
+}
+
+// The user's close requests come from the desktop: the close box where the
+// window has one, and where it has none whatever the desktop offers anyway
+// (its own close button, Alt+F4, a taskbar's menu). They go to the owner once
+// this event is done with the window, which the owner may discard. The program
+// never closes a window itself, and Qt's Wayland plugin hands a compositor's
+// request on as a close of the program's own: every close event is the user's.
+void SecondaryWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    QMetaObject::invokeMethod(this, &SecondaryWindow::closeRequested, Qt::QueuedConnection);
+}
+
+// A window manager takes the activation away around the minimise: some
+// before the new state arrives, some after it. Activation lost just before
+// counts as held.
+void SecondaryWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        deactivated_.start();
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        const bool justDeactivated = deactivated_.isValid() && deactivated_.elapsed() < 1000;
+        if (isActiveWindow() || justDeactivated)
+            emit minimisedWhileActive();
+    }
+    FramedWidget::changeEvent(event);
 }
 
 std::unique_ptr<SecondaryWindow> createSecondaryWindow(WindowId form, Launcher &launcher)

@@ -10,6 +10,8 @@
 #include "editions/windows.h"
 #include "windows/window_frame.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 #include <string_view>
 
@@ -36,8 +38,18 @@ signals:
     // not; sent once the close event is over. The window stays until its
     // owner unloads it.
     void closeRequested();
+    // Minimised while it was the active window: the desktop may leave no
+    // window active then.
+    void minimisedWhileActive();
     // The About window's picture.
     void pictureClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QElapsedTimer deactivated_;
 };
 
 // For the windows of secondaryWindows.

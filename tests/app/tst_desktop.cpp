@@ -101,6 +101,7 @@ private slots:
     void guardCodeOpensTheInfoWindow();
     void quitUnloadsEveryWindow_data();
     void quitUnloadsEveryWindow();
+    void quitLeavesTheHelpWindow_data();
     void quitLeavesTheHelpWindow();
     void runShowsTheBandWindowAndEndsAtQuit();
 };
@@ -278,10 +279,9 @@ void TestDesktop::secondaryWindowOnceThenAfresh()
     QWidget *minimised = windowOf(other);
     QVERIFY(minimised);
     EXPECT_ACTIVE(minimised);
-    minimised->showMinimized();
-    // A window manager minimises in its own time, and gives the activation away then.
-    if (QGuiApplication::platformName() != "offscreen")
-        QTRY_VERIFY(QApplication::activeWindow() != minimised);
+    minimiseAsTheUser(*minimised);
+    // The keys typed next go to the catalogue window, as after an OK.
+    EXPECT_ACTIVE(band);
 
     CHOOSE(*band, "help", "About");
     QCOMPARE(windowOf(W::About), about.data());
@@ -397,11 +397,28 @@ void TestDesktop::quitUnloadsEveryWindow()
 }
 
 // Quit leaves the Help window open and the program running; its OK ends it.
+// The Help window is brought back into view and activated, minimised or not,
+// so that the user sees why the program still runs.
+void TestDesktop::quitLeavesTheHelpWindow_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("Help shown") << false;
+    QTest::newRow("Help minimised") << true;
+}
+
 void TestDesktop::quitLeavesTheHelpWindow()
 {
+    QFETCH(bool, minimised);
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "HelpMe");
+    if (minimised) {
+        QWidget *help = windowOf(W::Help);
+        minimiseAsTheUser(*help);
+        // Qt's record of the state now and then lags KWin's; the window is minimised all the same.
+        if (!onWayland() && !QTest::qWaitFor([help] { return help->isMinimized(); }))
+            qWarning("Qt has not seen the Help window minimised");
+    }
     CHOOSE(*band, "help", "About");
     CHOOSE(*band, "Artists", "Kesto");
     CHOOSE(*windowOf(W::Precursor), "File", "Quit");
@@ -415,6 +432,8 @@ void TestDesktop::quitLeavesTheHelpWindow()
     QCOMPARE(visible, QStringList{"Form12"}); // at once, not only once the others are deleted
     QPointer<QWidget> help = windowOf(W::Help);
     QVERIFY(help && help->isVisible());
+    QTRY_VERIFY(!help->isMinimized());
+    EXPECT_ACTIVE(help.data());
     for (WindowId f : allWindows)
         QCOMPARE(windowOf(f) != nullptr, f == W::Help);
     expectWindowsMatch(run.set());

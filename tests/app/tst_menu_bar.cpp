@@ -269,7 +269,8 @@ void TestMenuBar::keysAlone()
     QFETCH(QString, keys);
     QFETCH(QList<MenuItem>, chosen);
     if (onWayland())
-        QSKIP("Headless weston has no keyboard: no window is active to take keys");
+        QSKIP("Headless weston has no keyboard; under nested mutter and KWin keys sent inside the program "
+              "have not been made to reach the menus yet");
     Fixture f(form);
     QLineEdit *code = box(*f.window, "Code");
     QTest::keyClicks(code, "zz");

@@ -332,10 +332,14 @@ void TestNavigationModel::quitWithHelpOpen()
     World w;
     w.program.choose(WindowId::Band, MenuItem::HelpMe);
     w.program.choose(WindowId::Band, MenuItem::About);
+    const int fronts = w.host.broughtToFront;
     w.program.quitSequence();
     QVERIFY(!w.program.windows().ended());
     QCOMPARE(w.program.windows().state(WindowId::Help), WindowState::Shown);
     QCOMPARE(w.program.windows().state(WindowId::About), WindowState::NotLoaded);
+    // The one window left is brought into view, last, so that the user sees it.
+    QCOMPARE(w.host.broughtToFront, fronts + 1);
+    QCOMPARE(w.host.log.back(), "front Form12");
     w.program.okButton(WindowId::Help);
     QVERIFY(w.program.windows().ended());
     QCOMPARE(w.host.ends, 1);

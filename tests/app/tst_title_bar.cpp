@@ -13,6 +13,7 @@
 #include "catalogue/tables.h"
 #include "windows/secondary_layout.h"
 
+#include <QPointer>
 #include <QWindow>
 
 using namespace vornix;
@@ -42,6 +43,8 @@ class TestTitleBar : public QObject {
 private slots:
     void requests_data();
     void requests();
+    void closeRequests_data();
+    void closeRequests();
 };
 
 void TestTitleBar::requests_data()
@@ -85,6 +88,46 @@ void TestTitleBar::requests()
     run.program().quitSequence();
     if (form == WindowId::Help)
         run.program().okButton(WindowId::Help);
+    QCOMPARE(run.ended.count(), 1);
+}
+
+void TestTitleBar::closeRequests_data()
+{
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : editionWindows)
+        QTest::newRow(designName(form).data()) << form;
+}
+
+// Asked by the desktop from outside, a window closes as its OK does: it goes,
+// the picture window's brings About back, and the program runs on. A
+// catalogue window's runs the quit sequence.
+void TestTitleBar::closeRequests()
+{
+    QFETCH(WindowId, form);
+    ProgramRun run;
+    openThroughProgram(run.program(), form);
+    QPointer<QWidget> window = windowOf(form);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!editionRow(form)->closeBox && windowManagerName() == "KWin")
+        QSKIP("KWin offers no way to close a window whose title bar has no close box");
+    if (!closeAsTheDesktop(*window))
+        QSKIP("Nothing outside the program can ask headless weston to close a window");
+    if (QTest::currentTestFailed())
+        return;
+
+    if (isCatalogueWindow(form)) {
+        QTRY_COMPARE(run.ended.count(), 1);
+        return;
+    }
+    QTRY_VERIFY(!run.set().loaded(form));
+    settle();
+    QCOMPARE(run.ended.count(), 0);
+    QVERIFY(!windowOf(form));
+    if (form == WindowId::Picture)
+        QVERIFY(windowOf(WindowId::About) && windowOf(WindowId::About)->isVisible());
+    expectWindowsMatch(run.set());
+    run.program().quitSequence();
     QCOMPARE(run.ended.count(), 1);
 }
 

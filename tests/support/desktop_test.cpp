@@ -14,6 +14,7 @@
 #include <QSpontaneKeyEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace vornix::guitest {
 

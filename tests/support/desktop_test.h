@@ -60,6 +60,9 @@ void choose(QWidget &window, const QString &menu, const QString &item);
 // there is one (a taskbar's request: a program's own request may be refused
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
+// The window minimised as its user does, through the window manager where
+// there is one; elsewhere by Qt.
+void minimiseAsTheUser(QWidget &window);
 
 // Wayland leaves activation and placement to the compositor (onWayland()): a
 // program can neither ask for them nor read its windows' places back, and
@@ -83,6 +86,16 @@ void activateAsTheUser(QWidget &window);
 // A request from the desktop to close the window, as its close box or Alt+F4
 // makes it; true when the window let itself be closed.
 bool requestClose(QWidget &window);
+
+// The desktop asked from outside the program to close the window: under X11
+// as a taskbar asks (_NET_CLOSE_WINDOW), which the window manager hands on;
+// under a compositor nested in X11 by Alt+F4 pressed once the window is
+// active (a test failure if it does not become so); offscreen as
+// requestClose. False where nothing can ask (headless weston).
+bool closeAsTheDesktop(QWidget &window);
+
+// The X11 window manager's own name ("KWin", "Mutter (Muffin)"), or empty.
+QString windowManagerName();
 
 // Keeps what the windows hand over instead of starting the mail client or
 // browser.

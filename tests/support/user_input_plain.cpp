@@ -13,4 +13,10 @@ void stampAsUserInput() {}
 
 void activateAsTheUser(QWidget &window) { window.activateWindow(); }
 
+void minimiseAsTheUser(QWidget &window) { window.showMinimized(); }
+
+bool closeAsTheDesktop(QWidget &window) { return requestClose(window), true; }
+
+QString windowManagerName() { return {}; }
+
 } // namespace vornix::guitest

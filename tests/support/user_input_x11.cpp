@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// X11: the user's time and a taskbar's activation request. On the other Qt
-// platforms of an X11 build (offscreen, Wayland), Qt alone.
+// X11: the user's time, and a taskbar's activation, minimise and close
+// requests. On the other Qt platforms of an X11 build (offscreen, Wayland), Qt
+// alone, but for a nested compositor's Alt+F4.
 
 #include "tests/support/desktop_test.h"
 #include "tests/support/user_input.h"
@@ -9,6 +10,12 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QtGui/private/qtx11extras_p.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace vornix::guitest {
 
@@ -40,6 +47,104 @@ void activateAsTheUser(QWidget &window)
     }
     const int status = QProcess::execute("xdotool", {"windowactivate", QString::number(window.winId())});
     QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
+}
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+PropertyReply property(xcb_connection_t *connection, xcb_window_t window, const char *name, xcb_atom_t type)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, false, window, atom(connection, name), type, 0, 64);
+    return {xcb_get_property_reply(connection, cookie, nullptr), &std::free};
+}
+
+// A window manager announces itself through a check window on the root; none when there is none.
+xcb_window_t windowManagerCheck(xcb_connection_t *connection)
+{
+    const PropertyReply check =
+        property(connection, QX11Info::appRootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (!check || xcb_get_property_value_length(check.get()) != 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get()));
+}
+
+} // namespace
+
+QString windowManagerName()
+{
+    if (!onX11())
+        return {};
+    xcb_connection_t *connection = QX11Info::connection();
+    const xcb_window_t check = windowManagerCheck(connection);
+    if (check == XCB_WINDOW_NONE)
+        return {};
+    const PropertyReply name = property(connection, check, "_NET_WM_NAME", atom(connection, "UTF8_STRING"));
+    if (!name)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+bool closeAsTheDesktop(QWidget &window)
+{
+    if (onX11()) {
+        // A taskbar asks the window manager, which asks the window; with no
+        // window manager, the request goes to the window as a window manager's would.
+        xcb_connection_t *connection = QX11Info::connection();
+        const bool managed = windowManagerCheck(connection) != XCB_WINDOW_NONE;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window.winId());
+        if (managed) {
+            message.type = atom(connection, "_NET_CLOSE_WINDOW");
+            message.data.data32[0] = XCB_CURRENT_TIME;
+            message.data.data32[1] = 2; // from a pager or taskbar, that is from the user
+        } else {
+            message.type = atom(connection, "WM_PROTOCOLS");
+            message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+            message.data.data32[1] = XCB_CURRENT_TIME;
+        }
+        xcb_send_event(connection, false, managed ? QX11Info::appRootWindow() : message.window,
+                       managed ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                               : XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+        return true;
+    }
+    if (onWayland()) {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            return false;
+        // The key goes to the active window, which the compositor activates in its own time.
+        if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
+            QTest::qFail("the compositor did not activate the window", __FILE__, __LINE__);
+        else if (QProcess::execute("xdotool", {"key", "alt+F4"}) != 0)
+            QTest::qFail("xdotool could not press Alt+F4", __FILE__, __LINE__);
+        return true;
+    }
+    requestClose(window);
+    return true;
+}
+
+void minimiseAsTheUser(QWidget &window)
+{
+    if (!onX11()) {
+        window.showMinimized();
+        return;
+    }
+    const int status = QProcess::execute("xdotool", {"windowminimize", QString::number(window.winId())});
+    QVERIFY2(status == 0, "xdotool could not ask the window manager to minimise the window");
 }
 
 } // namespace vornix::guitest

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QUrl>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(vornix::MenuItem)
 
@@ -65,7 +66,7 @@ private slots:
     void keysOnOpening();
     void focusAndTabOrder_data();
     void focusAndTabOrder();
-    void closeRequests_data() { addWindowRows(); }
+    void closeRequests_data();
     void closeRequests();
     void pictureRoundTrip();
     void aboutChosenWhileThePictureIsOpen();
@@ -180,10 +181,23 @@ void TestSecondaryWindows::focusAndTabOrder()
 
 // A close request from the desktop, close box or not, goes to the program,
 // which closes the window as its OK button does: the picture window's brings
-// the About window back.
+// the About window back. An X11 window manager's request reaches the window
+// as the desktop's; Qt's Wayland plugin hands a compositor's on as a close of
+// the window's own.
+void TestSecondaryWindows::closeRequests_data()
+{
+    QTest::addColumn<WindowId>("form");
+    QTest::addColumn<bool>("asItsOwn");
+    for (WindowId form : secondaryWindows) {
+        QTest::newRow(designName(form).data()) << form << false;
+        QTest::newRow((std::string(designName(form)) + " through its QWindow").c_str()) << form << true;
+    }
+}
+
 void TestSecondaryWindows::closeRequests()
 {
     QFETCH(WindowId, form);
+    QFETCH(bool, asItsOwn);
     Desk byOk;
     byOk.open(form);
     const auto ok = std::ranges::find(secondaryDesign(form).clicks, ClickAction::Ok, &Click::action);
@@ -191,7 +205,7 @@ void TestSecondaryWindows::closeRequests()
 
     Desk desk;
     QPointer<QWidget> window = desk.open(form);
-    QVERIFY(!requestClose(*window));
+    QVERIFY(!(asItsOwn ? window->windowHandle()->close() : requestClose(*window)));
     QVERIFY(window->isVisible()); // the program decides, once the request is through
     QCoreApplication::processEvents();
     QVERIFY(window.isNull());
