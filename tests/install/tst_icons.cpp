@@ -25,12 +25,12 @@ void TestIcons::installedAsBlocks_data()
     QTest::addColumn<int>("factor");
 
     const QString vornix = QStringLiteral(SOURCE_DIR "/windows/icons/vornix.xpm");
-    QTest::newRow("vornix 32") << vornix << QStringLiteral("32x32/apps/org.example.Vornix.png") << 1;
-    QTest::newRow("vornix 64") << vornix << QStringLiteral("64x64/apps/org.example.Vornix.png") << 2;
-    QTest::newRow("vornix 128") << vornix << QStringLiteral("128x128/apps/org.example.Vornix.png") << 4;
+    QTest::newRow("vornix 32") << vornix << QStringLiteral("32x32/apps/" ID_FIRST ".png") << 1;
+    QTest::newRow("vornix 64") << vornix << QStringLiteral("64x64/apps/" ID_FIRST ".png") << 2;
+    QTest::newRow("vornix 128") << vornix << QStringLiteral("128x128/apps/" ID_FIRST ".png") << 4;
     const QString vornix2002 = QStringLiteral(SOURCE_DIR "/windows/icons/vornix-2002.xpm");
-    QTest::newRow("vornix-2002 16") << vornix2002 << QStringLiteral("16x16/apps/org.example.Vornix2002.png") << 1;
-    QTest::newRow("vornix-2002 128") << vornix2002 << QStringLiteral("128x128/apps/org.example.Vornix2002.png") << 8;
+    QTest::newRow("vornix-2002 16") << vornix2002 << QStringLiteral("16x16/apps/" ID_2002 ".png") << 1;
+    QTest::newRow("vornix-2002 128") << vornix2002 << QStringLiteral("128x128/apps/" ID_2002 ".png") << 8;
 }
 
 void TestIcons::installedAsBlocks()
