@@ -45,7 +45,7 @@ function(vornix_windows_program target)
   # wixl takes the files by paths relative to the folder it runs in.
   set(licence ${PROJECT_SOURCE_DIR}/LICENSE)
   file(RELATIVE_PATH LICENCE_FILE ${PROJECT_BINARY_DIR} ${licence})
-  file(RELATIVE_PATH ICON_FILE ${PROJECT_BINARY_DIR} ${ICON_FILE})
+  file(RELATIVE_PATH INSTALLER_ICON ${PROJECT_BINARY_DIR} ${ICON_FILE})
   set(PROGRAM_FILE "$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,${PROJECT_BINARY_DIR}>")
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/installer.wxs.in ${out}/installer.wxs.in @ONLY)
   file(GENERATE OUTPUT ${out}/installer.wxs INPUT ${out}/installer.wxs.in)
@@ -53,7 +53,7 @@ function(vornix_windows_program target)
   add_custom_command(OUTPUT ${msi}
     COMMAND ${WIXL} --arch x64 --output ${msi} ${out}/installer.wxs
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    DEPENDS ${target} ${out}/installer.wxs ${out}/${target}.ico ${licence}
+    DEPENDS ${target} ${out}/installer.wxs ${ICON_FILE} ${licence}
     COMMENT "Windows Installer package of ${target}"
     VERBATIM)
   add_custom_target(${target}-installer ALL DEPENDS ${msi})
