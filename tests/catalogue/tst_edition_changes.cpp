@@ -57,7 +57,7 @@ struct Dump {
 Dump readDump(const QString &program)
 {
     QProcess process;
-    process.start(program, {});
+    process.start(program, {}, QIODevice::ReadOnly | QIODevice::Text); // \r\n on Windows
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("%s did not run", qPrintable(program));
     Dump dump;

@@ -32,7 +32,8 @@ private:
 void TestTableDump::initTestCase()
 {
     QProcess dump;
-    dump.start(QStringLiteral(TABLE_DUMP), {});
+    // Its lines end as its platform's text does: \r\n on Windows.
+    dump.start(QStringLiteral(TABLE_DUMP), {}, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(dump.waitForFinished(30000));
     QCOMPARE(dump.exitCode(), 0);
     lines_ = dump.readAllStandardOutput().split('\n');
