@@ -187,7 +187,7 @@ void TestAccessibility::outputBoxesAnnounceTheirText()
     ProgramRun run;
     openThroughProgram(run.program(), form);
     QWidget *window = windowOf(form);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && waitUntilActive(*window));
     const QStringList fields{"Song title", "Album", "Time", "Author(s)"};
 
     announcements.clear();

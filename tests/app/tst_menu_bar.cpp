@@ -49,7 +49,7 @@ struct Fixture {
         w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
         w->show();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
+        if (!waitUntilActive(*w))
             qWarning("window did not become active");
         window = std::move(w);
     }

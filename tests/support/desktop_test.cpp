@@ -62,7 +62,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // suites also use the menus of a hidden window, as the program's commands.)
     if (!onWayland() && window.isVisible() && QApplication::activeWindow() != &window) {
         activateAsTheUser(window);
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!waitUntilActive(window))
             qWarning("%s did not become active", qPrintable(window.objectName()));
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one
@@ -200,7 +200,7 @@ QWidget *Desk::open(WindowId form)
 {
     openThroughProgram(program, form);
     QWidget *w = window(form);
-    if (w && !QTest::qWaitForWindowActive(w))
+    if (w && !waitUntilActive(*w))
         qWarning("%s did not become active", designName(form).data());
     host.log.clear();
     return w;
@@ -215,7 +215,7 @@ ProgramRun::ProgramRun(Secondary secondary)
     desktop.program().start();
     // The user goes on once the band window is up and active: a window manager
     // still activating it would take the activation back from what opens next.
-    if (QWidget *band = windowOf(WindowId::Band); band && !onWayland() && !QTest::qWaitForWindowActive(band))
+    if (QWidget *band = windowOf(WindowId::Band); band && !onWayland() && !waitUntilActive(*band))
         qWarning("the band window did not become active");
 }
 

@@ -62,12 +62,17 @@ void prepareApplication()
     substituteDesignFamily();
 }
 
+bool waitUntilActive(QWidget &window)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
 std::unique_ptr<CatalogueForm> openWindow(WindowId form)
 {
     auto window = std::make_unique<CatalogueForm>(form);
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!waitUntilActive(*window))
         qWarning("window %d did not become active", static_cast<int>(form));
     return window;
 }

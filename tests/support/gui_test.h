@@ -27,6 +27,11 @@ void prepareApplication(); // right after
 // Runs the test object, quiet about what the offscreen platform cannot do.
 int run(QObject &test, int argc, char **argv);
 
+// Waits until Qt takes the window for the active one, which is what keys and
+// shortcuts follow. (On Windows QWidget::isActiveWindow() asks the system,
+// which says so before Qt has heard of the change.)
+bool waitUntilActive(QWidget &window);
+
 // Built, shown and active, as the program opens a window.
 std::unique_ptr<CatalogueForm> openWindow(WindowId form);
 
