@@ -264,11 +264,9 @@ void TestSecondaryWindows::lyricsOnEveryOpening()
     if (edition2002)
         QSKIP("not in the 2002 edition");
     Desk desk;
-    QWidget *previous = nullptr;
     for (int opening = 1; opening <= 3; ++opening) {
         QPointer<QWidget> window = desk.open(WindowId::Lyrics);
-        QVERIFY(window && window != previous);
-        previous = window;
+        QVERIFY(window);
         auto *text = window->findChild<QLineEdit *>("Text1");
         QCOMPARE(text->text(), QString("Not implemented yet."));
         QVERIFY(!text->isEnabled());
@@ -280,6 +278,8 @@ void TestSecondaryWindows::lyricsOnEveryOpening()
 
         for (const char *name : {"VScroll1", "HScroll1"}) {
             auto *bar = window->findChild<QScrollBar *>(name);
+            // Where the last opening left it would show a window kept, not made afresh.
+            QCOMPARE(bar->value(), bar->minimum());
             const int before = bar->value();
             bar->setFocus();
             QTest::keyClick(bar, bar->orientation() == Qt::Vertical ? Qt::Key_Down : Qt::Key_Right);
