@@ -306,8 +306,11 @@ void TestScaling::rules()
             if (!open[x])
                 continue;
             first = first < 0 ? x : first;
-            const auto runs = runsOf(shot, {x, std::max(0, row - 1)}, {0, 1}, k + (row > 0 ? 2 : 1));
-            const std::size_t middle = row > 0 ? 1 : 0;
+            // The pixel above bounds the rule unless it has the rule's colour,
+            // as a white rule under Windows' white menu bar has.
+            const bool bounded = row > 0 && shot.pixel(x, row - 1) != colour;
+            const auto runs = runsOf(shot, {x, bounded ? row - 1 : row}, {0, 1}, k + (bounded ? 2 : 1));
+            const std::size_t middle = bounded ? 1 : 0;
             QVERIFY2(runs.size() == middle + 2 && runs[middle].colour == colour && runs[middle].length == k &&
                          (middle == 0 || runs[0].length == 1) && runs.back().length == 1,
                      qPrintable(QString("%1 at column %2, rows from %3: %4")
