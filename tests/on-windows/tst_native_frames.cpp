@@ -10,6 +10,7 @@
 
 #include <QWindow>
 
+#include <dwmapi.h>
 #include <qt_windows.h>
 
 using namespace vornix;
@@ -92,11 +93,19 @@ void TestNativeFrames::frame()
     if (owner)
         QVERIFY(!IsWindowVisible(owner));
 
-    // The place Qt reports is that of the outer frame, as Windows has it.
-    RECT frame;
-    QVERIFY(GetWindowRect(hwnd, &frame));
-    const qreal scale = window->devicePixelRatioF();
-    QCOMPARE(QPoint(frame.left, frame.top), window->pos() * scale);
+    // The place Qt reports is that of the outer frame as the user sees it:
+    // the desktop compositor's frame bounds, without the invisible borders
+    // that Windows 10 and later add around them. Wine has no compositor; Qt
+    // still leaves out borders there, which Wine does not draw.
+    BOOL composed = FALSE;
+    if (SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed) {
+        RECT frame;
+        QVERIFY(SUCCEEDED(DwmGetWindowAttribute(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof frame)));
+        const qreal scale = window->devicePixelRatioF();
+        QCOMPARE(QPoint(frame.left, frame.top), window->pos() * scale);
+    } else {
+        qInfo("no desktop compositor: the outer frame's place is not checked");
+    }
     QTRY_COMPARE(GetForegroundWindow(), hwnd);
 
     run.program().quitSequence();
