@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QStyle>
 
 using namespace vornix;
 using namespace vornix::guitest;
@@ -248,9 +249,12 @@ void TestMenuBar::keysAlone_data()
     QTest::newRow("solo: Artists > Tavro") << WindowId::Solo << "Alt Right Right Down Return" << Items{MenuItem::Tavro};
     QTest::newRow("later group: Enter opens Help")
         << WindowId::LaterGroup << "Alt Left Return Return" << Items{MenuItem::HelpMe};
-    // The 2002 band window greys every View item but Statistics.
-    QTest::newRow("band: Down passes greyed items") << WindowId::Band << "Alt Right Down Down Return"
-                                                    << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
+    // The 2002 band window greys every View item but Statistics, which the
+    // arrows pass by, unless the style stops on them as Windows' own menus do.
+    if (!edition2002 || !QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled)) {
+        QTest::newRow("band: Down passes greyed items") << WindowId::Band << "Alt Right Down Down Return"
+                                                        << Items{edition2002 ? MenuItem::Statistics : MenuItem::Lyrics};
+    }
     QTest::newRow("precursor: Esc twice leaves the menus")
         << WindowId::Precursor << "Alt Down Escape Escape" << Items{};
     QTest::newRow("solo: Alt again leaves the bar") << WindowId::Solo << "Alt Alt Down" << Items{};
