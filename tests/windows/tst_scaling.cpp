@@ -22,12 +22,8 @@ using namespace vornix::guitest;
 
 namespace {
 
-qreal factor()
-{
-    bool ok = false;
-    const qreal f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok ? f : 1.0;
-}
+// Set for Qt (QT_SCALE_FACTOR) or by the desktop (Windows' display scale).
+qreal factor() { return qApp->devicePixelRatio(); }
 
 // A design pixel's edge in device pixels: halves round up.
 int device(int designPixels) { return int(std::floor(designPixels * factor() + 0.5)); }
@@ -250,7 +246,12 @@ void TestScaling::labelsClearOfNeighbours()
 }
 
 // The factor asked for is the factor the windows get.
-void TestScaling::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), factor()); }
+// The scale the run asks for, of Qt or of the desktop, is the windows' scale.
+void TestScaling::initTestCase()
+{
+    const QString asked = qEnvironmentVariable("QT_SCALE_FACTOR", qEnvironmentVariable("VORNIX_DISPLAY_SCALE", "1"));
+    QCOMPARE(factor(), asked.toDouble());
+}
 
 void TestScaling::windowSize()
 {
@@ -504,10 +505,12 @@ void TestScaling::pictures()
 
 int main(int argc, char *argv[])
 {
-    // The scale factor of the run stays; the rest is the other window tests' screen.
+    // The scale factor of the run stays, whether set for Qt or, where none is,
+    // by the desktop; the rest is the other window tests' screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     prepareApplication();
