@@ -23,12 +23,20 @@ void substituteDesignFamily()
     // QFontDatabase::hasFamily() would resolve them, which is the cost we avoid.
     const QStringList installed = QFontDatabase::families();
     const QString design = designFamilyName();
-    if (installed.contains(design, Qt::CaseInsensitive))
+    // Windows has the family as a bitmap face in a few sizes only: the designs'
+    // smaller sizes, and every size at a display scale above 100 %, would come
+    // out in the nearest size it has, too wide for the captions' places.
+    if (installed.contains(design, Qt::CaseInsensitive) && QFontDatabase::isScalable(design))
         return;
-    // Wide enough for every caption of the designs, like the family it replaces.
-    const QString wide = QStringLiteral("DejaVu Sans");
-    const QString standIn =
-        installed.contains(wide, Qt::CaseInsensitive) ? wide : QFontInfo(QGuiApplication::font()).family();
+    // Its scalable twin, which Windows has; elsewhere a family wide enough for
+    // every caption of the designs, like the one it replaces.
+    QString standIn = QFontInfo(QGuiApplication::font()).family();
+    for (const QString &family : {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            standIn = family;
+            break;
+        }
+    }
     QFont::insertSubstitution(design, standIn);
 }
 

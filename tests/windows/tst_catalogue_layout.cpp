@@ -345,7 +345,12 @@ void TestCatalogueLayout::fonts()
     // Qt is only ever asked for a family that is installed.
     const QStringList installed = QFontDatabase::families();
     QVERIFY2(installed.contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
-    const QString expected = installed.contains("MS Sans Serif") ? QString("MS Sans Serif") : QString("DejaVu Sans");
+    // The designs' family where it scales; else its scalable twin, or a wide one.
+    QString expected = "DejaVu Sans";
+    if (installed.contains("MS Sans Serif") && QFontDatabase::isScalable("MS Sans Serif"))
+        expected = "MS Sans Serif";
+    else if (installed.contains("Microsoft Sans Serif"))
+        expected = "Microsoft Sans Serif";
     QCOMPARE(QFontInfo(font).family(), expected);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(QFontInfo(font).pixelSize(), qRound(points * 96 / 72)); // the designs' 96 dots per inch
