@@ -137,6 +137,28 @@ bool closeAsTheDesktop(QWidget &window)
     return true;
 }
 
+bool inViewOnTheDesktop(QWidget &window)
+{
+    if (!onX11())
+        return window.isVisible() && !window.isMinimized();
+    if (!window.isVisible())
+        return false;
+    // Qt's record of the state lags some window managers', and mutter keeps
+    // minimised windows mapped: the window manager's ICCCM state says.
+    xcb_connection_t *connection = QX11Info::connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr), &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const PropertyReply state = property(connection, id, "WM_STATE", wmState);
+    constexpr quint32 iconic = 3;
+    // No state at all: no window manager, and a mapped window is in view.
+    return !state || xcb_get_property_value_length(state.get()) < 4 ||
+           *static_cast<const quint32 *>(xcb_get_property_value(state.get())) != iconic;
+}
+
 void minimiseAsTheUser(QWidget &window)
 {
     if (!onX11()) {
