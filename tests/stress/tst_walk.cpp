@@ -8,9 +8,17 @@
 // program must have ended exactly when that model ends. The program's own
 // model is not the reference: it is fed through the very wiring under test
 // (menus, buttons, close boxes, the lookup's request for the Info window),
-// so a wrong or missing connection would change both alike.
+// so a wrong or missing connection would change both alike. Whatever the
+// model says, exactly one catalogue window is shown while any is loaded, the
+// program ends exactly when no window is left, and it never runs with
+// nothing in view.
 //
-// VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length.
+// The desktop's own actions are among the user's: minimise, maximise, close
+// and raising another window, asked of the window manager or compositor the
+// walk runs on, where it can be reached (see desktopReach()).
+//
+// VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length and
+// VORNIX_WALK_SECONDS, where set, bounds its time.
 
 #include "shrink.h"
 #include "tests/support/desktop_test.h"
@@ -19,9 +27,11 @@
 #include "lookup/table_walk.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -36,7 +46,44 @@ namespace {
 
 using W = WindowId;
 
-enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox };
+// The last four are asked of the desktop.
+enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox, Minimise, Maximise, DesktopClose, Raise };
+
+// What the walk can ask of the desktop it runs on, and how long the desktop
+// may take to answer. One table for every desktop, so that one walk runs on all.
+struct DesktopReach {
+    QString name;
+    bool minimise = true; // and maximise
+    bool raise = true;    // activate a window as a taskbar does
+    enum { AnyWindow, ActiveWindowOnly, Nothing } close = AnyWindow;
+    bool closesWithoutCloseBox = true;
+    int answerMs = 0; // how long the desktop may take to answer; 0: at once
+};
+
+DesktopReach desktopReach()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {.name = QStringLiteral("offscreen, Qt alone")};
+    if (onWayland()) {
+        // A Wayland client can ask for its own window to be minimised or
+        // maximised, as Qt's title bar does, but nothing outside the
+        // compositor can activate a window. A nested compositor takes Alt+F4
+        // from its X server, for the active window alone; headless weston has
+        // no keyboard at all.
+        const bool nested = qEnvironmentVariableIsSet("DISPLAY");
+        return {.name = nested ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
+                .raise = false,
+                .close = nested ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
+                .answerMs = 5000};
+    }
+    const QString wm = windowManagerName();
+    if (wm.isEmpty()) {
+        // Minimising and activation are a window manager's; without one only
+        // WM_DELETE_WINDOW is left.
+        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
+    }
+    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .answerMs = 5000};
+}
 
 struct UserAction {
     Kind kind;
@@ -89,6 +136,10 @@ QString describe(const UserAction &a)
     case Kind::Click: return window + QString("click %1").arg(a.control);
     case Kind::Escape: return window + QStringLiteral("Esc");
     case Kind::CloseBox: return window + QStringLiteral("close box");
+    case Kind::Minimise: return window + QStringLiteral("minimised by the desktop");
+    case Kind::Maximise: return window + QStringLiteral("maximised or restored by the desktop");
+    case Kind::DesktopClose: return window + QStringLiteral("closed by the desktop");
+    case Kind::Raise: return window + QStringLiteral("raised and activated by the desktop");
     }
     return {};
 }
@@ -120,11 +171,14 @@ const char *stateName(WindowState s)
 // starts when the program has ended.
 class Walk {
 public:
-    Walk() { start(); }
+    explicit Walk(const DesktopReach &reach) : reach_(reach) { start(); }
 
     bool ended() const { return life_->model.windows().ended(); }
     const WindowSet &model() const { return life_->model.windows(); }
+    const DesktopReach &reach() const { return reach_; }
     int launches() const { return int(life_->run.launcher.launches.size()); }
+    // Minimised by the user, and not shown since: out of the user's reach.
+    bool minimised(WindowId form) const { return life_->minimised[form]; }
 
     void start()
     {
@@ -142,32 +196,49 @@ public:
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
-    // there (a shrunk list may hold such).
-    void perform(const UserAction &a);
+    // there (a shrunk list may hold such), or one the desktop cannot take,
+    // and says so.
+    bool perform(const UserAction &a);
 
-    // What differs between the windows on the screen and the model, if anything.
-    std::optional<QString> mismatch() const;
+    // What differs between the windows on the screen and the model, or what
+    // breaks a rule that holds whatever the model says, if anything. The
+    // desktop answers in its own time: a fault that lasts as long as it may
+    // take counts.
+    std::optional<QString> fault() const;
 
 private:
     struct Life {
         ProgramRun run;
         RecordingHost host;
         Program model{host};
-        Life() { model.start(); }
+        WindowArray<bool> minimised;
+        Life()
+        {
+            // A window the program shows comes back from being minimised.
+            host.carryOut = [this](HostStep step, WindowId form) {
+                if (step != HostStep::Load && step != HostStep::Hide)
+                    minimised[form] = false;
+            };
+            model.start();
+        }
     };
 
     void typeOrPaste(QWidget &window, const UserAction &a);
     void chooseFromMenu(QWidget &window, const UserAction &a);
+    bool askTheDesktop(QWidget &window, const UserAction &a);
+    std::optional<QString> mismatch() const;
+    std::optional<QString> brokenRule() const;
 
+    DesktopReach reach_;
     WindowArray<int> loads_; // of the programs before this one
     std::unique_ptr<Life> life_;
 };
 
-void Walk::perform(const UserAction &a)
+bool Walk::perform(const UserAction &a)
 {
     QWidget *window = windowsNamed(a.window).value(0);
-    if (model().state(a.window) != WindowState::Shown || !window || !window->isVisible())
-        return;
+    if (model().state(a.window) != WindowState::Shown || minimised(a.window) || !window || !window->isVisible())
+        return false;
     Program &model = life_->model;
     QWidget *control = a.control.isEmpty() ? nullptr : window->findChild<QWidget *>(a.control);
     switch (a.kind) {
@@ -176,7 +247,7 @@ void Walk::perform(const UserAction &a)
     case Kind::Menu: chooseFromMenu(*window, a); break;
     case Kind::Button:
         if (!control)
-            return;
+            return false;
         click(*control);
         if (!isCatalogueWindow(a.window))
             model.okButton(a.window); // a secondary window's one button
@@ -185,7 +256,7 @@ void Walk::perform(const UserAction &a)
         break;
     case Kind::Click:
         if (!control)
-            return;
+            return false;
         click(*control);
         if (a.window == W::About && a.control == QLatin1String("Image1"))
             model.aboutPictureClicked();
@@ -201,10 +272,63 @@ void Walk::perform(const UserAction &a)
         requestClose(*window);
         model.closeBox(a.window);
         break;
+    case Kind::Minimise:
+    case Kind::Maximise:
+    case Kind::DesktopClose:
+    case Kind::Raise:
+        if (!askTheDesktop(*window, a))
+            return false;
+        break;
     }
     // Back in the event loop: queued requests run, then deferred deletion.
     QCoreApplication::processEvents();
     deletePending();
+    return true;
+}
+
+bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
+{
+    switch (a.kind) {
+    case Kind::Minimise:
+        if (!reach_.minimise)
+            return false;
+        minimiseAsTheUser(window);
+        // A window without the button comes back by itself.
+        life_->minimised[a.window] = minimisable(a.window);
+        break;
+    case Kind::Maximise: {
+        if (!reach_.minimise)
+            return false;
+        // Qt asks the window manager or compositor, as a taskbar's menu or
+        // Qt's own Wayland title bar does.
+        QWindow *handle = window.windowHandle();
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        break;
+    }
+    case Kind::DesktopClose:
+        if (reach_.close == DesktopReach::Nothing || (!reach_.closesWithoutCloseBox && !editionRow(a.window)->closeBox))
+            return false;
+        if (reach_.close == DesktopReach::ActiveWindowOnly) {
+            // The key reaches whichever window the compositor has activated;
+            // the activation of a window just shown may still be on its way.
+            QTest::qWait(200);
+            if (!window.isActiveWindow())
+                return false;
+        }
+        closeAsTheDesktop(window);
+        life_->model.closeBox(a.window);
+        break;
+    case Kind::Raise:
+        if (!reach_.raise)
+            return false;
+        activateAsTheUser(window);
+        break;
+    default: return false;
+    }
+    // The desktop's answer, and the program's to it, come in their own time.
+    if (reach_.answerMs > 0)
+        QTest::qWait(300);
+    return true;
 }
 
 void Walk::typeOrPaste(QWidget &window, const UserAction &a)
@@ -268,6 +392,21 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
         QTest::keyClick(open, Qt::Key_Escape); // a greyed item leaves its menu open
 }
 
+std::optional<QString> Walk::fault() const
+{
+    std::optional<QString> found;
+    const auto settled = [this, &found] {
+        deletePending();
+        found = mismatch();
+        if (!found)
+            found = brokenRule();
+        return !found;
+    };
+    if (!settled() && reach_.answerMs > 0)
+        (void)QTest::qWaitFor(settled, reach_.answerMs);
+    return found;
+}
+
 std::optional<QString> Walk::mismatch() const
 {
     for (WindowId form : allWindows) {
@@ -280,10 +419,39 @@ std::optional<QString> Walk::mismatch() const
                                                          : WindowState::Hidden;
         if (real != model().state(form))
             return QString("%1 is %2, the model has it %3").arg(name, stateName(real), stateName(model().state(form)));
+        // Shown, and not left minimised by the user: the user sees it.
+        if (real == WindowState::Shown && !minimised(form) && !inViewOnTheDesktop(*found[0]))
+            return QString("%1 is shown but not in view").arg(name);
     }
     const int ends = int(life_->run.ended.count());
     if (ends != (ended() ? 1 : 0))
         return QString("the program ended %1 times, the model %2").arg(ends).arg(ended() ? "once" : "not at all");
+    return std::nullopt;
+}
+
+std::optional<QString> Walk::brokenRule() const
+{
+    int catalogues = 0;
+    int cataloguesShown = 0;
+    bool loaded = false;
+    bool inView = false;
+    for (WindowId form : allWindows) {
+        for (QWidget *window : windowsNamed(form)) {
+            loaded = true;
+            inView = inView || inViewOnTheDesktop(*window);
+            if (isCatalogueWindow(form)) {
+                ++catalogues;
+                cataloguesShown += window->isVisible() ? 1 : 0;
+            }
+        }
+    }
+    if (catalogues > 0 && cataloguesShown != 1)
+        return QString("%1 of %2 catalogue windows are shown").arg(cataloguesShown).arg(catalogues);
+    const int ends = int(life_->run.ended.count());
+    if (ends != (loaded ? 0 : 1))
+        return QString("the program ended %1 times with %2 window loaded").arg(ends).arg(loaded ? "a" : "no");
+    if (loaded && !inView)
+        return QStringLiteral("the program runs with nothing in view");
     return std::nullopt;
 }
 
@@ -331,15 +499,20 @@ QString Walker::someText(WindowId window, const QString &box, bool paste)
 
 std::optional<UserAction> Walker::next(const Walk &walk)
 {
+    // A user acts on the windows in view only.
     std::vector<WindowId> shown;
     for (WindowId form : allWindows) {
-        if (walk.model().state(form) == WindowState::Shown && !windowsNamed(form).isEmpty())
+        if (walk.model().state(form) == WindowState::Shown && !walk.minimised(form) && !windowsNamed(form).isEmpty())
             shown.push_back(form);
     }
     if (shown.empty())
         return std::nullopt;
     UserAction a{.kind = Kind::Escape, .window = shown[below(shown.size())], .control = {}, .text = {}};
     QWidget &window = *windowsNamed(a.window).front();
+    const DesktopReach &reach = walk.reach();
+    // A user who minimises the last window in view knows where it went; the
+    // program must never leave the user there by itself.
+    const bool lastInView = shown.size() == 1 && minimisable(a.window);
 
     const auto named = [](auto found) {
         QStringList names;
@@ -354,7 +527,8 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     const QStringList labels = named(window.findChildren<QLabel *>());
     const bool menus = menuBarOf(window) != nullptr;
 
-    // Weights: mostly typing and menus; rarely what ends the program.
+    // Weights: mostly typing and menus; rarely what ends the program. The
+    // desktop's actions as often as the menus bring windows back.
     struct Choice {
         Kind kind;
         int weight;
@@ -365,6 +539,9 @@ std::optional<UserAction> Walker::next(const Walk &walk)
         {Kind::Menu, menus ? 35 : 0},           {Kind::Button, buttons.isEmpty() ? 0 : 6},
         {Kind::Click, labels.isEmpty() ? 0 : 6}, {Kind::Escape, 5},
         {Kind::CloseBox, 1},
+        {Kind::Minimise, reach.minimise && !lastInView ? 5 : 0}, {Kind::Maximise, reach.minimise ? 3 : 0},
+        {Kind::DesktopClose, reach.close != DesktopReach::Nothing ? 1 : 0},
+        {Kind::Raise, reach.raise && shown.size() > 1 ? 4 : 0},
     };
     // clang-format on
     int total = 0;
@@ -397,8 +574,16 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     }
     case Kind::Button: a.control = buttons[below(buttons.size())]; break;
     case Kind::Click: a.control = labels[below(labels.size())]; break;
-    case Kind::Escape:
-    case Kind::CloseBox: break;
+    case Kind::DesktopClose:
+        // Alt+F4 closes the active window: the one the compositor chose.
+        if (reach.close == DesktopReach::ActiveWindowOnly) {
+            for (WindowId form : shown) {
+                if (windowsNamed(form).front()->isActiveWindow())
+                    a.window = form;
+            }
+        }
+        break;
+    default: break;
     }
     return a;
 }
@@ -407,10 +592,10 @@ std::optional<UserAction> Walker::next(const Walk &walk)
 // check fails on the way.
 bool fails(const std::vector<UserAction> &actions)
 {
-    Walk replay;
+    Walk replay(desktopReach());
     for (const UserAction &a : actions) {
         replay.perform(a);
-        if (replay.mismatch())
+        if (replay.fault())
             return true;
         if (replay.ended())
             replay.start();
@@ -439,27 +624,39 @@ void TestWalk::windowsFollowTheModel()
 {
     const quint64 seed = envNumber("VORNIX_WALK_SEED", QRandomGenerator::global()->generate64());
     const quint64 count = envNumber("VORNIX_WALK_ACTIONS", 100000);
-    qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu)", seed, seed);
+    const quint64 seconds = envNumber("VORNIX_WALK_SECONDS", 0);
+    const DesktopReach reach = desktopReach();
+    qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu), on %s", seed, seed, qPrintable(reach.name));
 
     Walker walker(seed);
-    auto walk = std::make_unique<Walk>();
+    auto walk = std::make_unique<Walk>(reach);
     std::vector<UserAction> actions;
     std::size_t lifeStart = 0; // where the running program's actions begin
     int programs = 1;
     int launches = 0;
-    for (quint64 i = 0; i < count; ++i) {
+    int desktopActions = 0; // carried out by the desktop
+    QElapsedTimer clock;
+    clock.start();
+    quint64 i = 0;
+    for (; i < count && (seconds == 0 || quint64(clock.elapsed()) < seconds * 1000); ++i) {
         const std::optional<UserAction> a = walker.next(*walk);
         QVERIFY2(a, qPrintable(QString("seed %1: the program runs with no window shown").arg(seed)));
         actions.push_back(*a);
-        walk->perform(*a);
-        if (const std::optional<QString> found = walk->mismatch()) {
+        const bool done = walk->perform(*a);
+        if (done && a->kind >= Kind::Minimise)
+            ++desktopActions;
+        // A desktop tool that failed has said why.
+        QVERIFY2(!QTest::currentTestFailed(),
+                 qPrintable(QString("seed %1, action %2: %3").arg(seed).arg(i + 1).arg(describe(*a))));
+        if (const std::optional<QString> found = walk->fault()) {
             walk.reset();
             // The running program's actions alone, unless the fault needs earlier ones.
             std::vector<UserAction> failing(actions.begin() + lifeStart, actions.end());
             if (!fails(failing))
                 failing = actions;
             const std::vector<UserAction> shortest = fails(failing) ? shrinkFailure(failing, fails) : failing;
-            QString report = QString("seed %1, action %2: %3\nshortest list that fails (%4 actions):\n")
+            QString report = QString("seed %1, action %2 (replay with VORNIX_WALK_SEED=%1 VORNIX_WALK_ACTIONS=%2): "
+                                     "%3\nshortest list that fails (%4 actions):\n")
                                  .arg(seed)
                                  .arg(i + 1)
                                  .arg(*found)
@@ -478,8 +675,8 @@ void TestWalk::windowsFollowTheModel()
     QString loads;
     for (WindowId form : editionWindows)
         loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
-    qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs, launches + walk->launches(),
-          qPrintable(loads));
+    qInfo("%llu actions (%d by the desktop) in %lld s over %d programs, %d launches recorded; loads:%s", i,
+          desktopActions, clock.elapsed() / 1000, programs, launches + walk->launches(), qPrintable(loads));
 }
 
 VORNIX_GUI_TEST_MAIN(TestWalk)
