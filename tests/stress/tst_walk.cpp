@@ -27,12 +27,14 @@
 #include "lookup/table_walk.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -238,6 +240,10 @@ bool Walk::perform(const UserAction &a)
 {
     QWidget *window = windowsNamed(a.window).value(0);
     if (model().state(a.window) != WindowState::Shown || minimised(a.window) || !window || !window->isVisible())
+        return false;
+    // A user acts on a window once it is on the screen; a compositor may
+    // still be mapping one just shown.
+    if (reach_.answerMs > 0 && !QTest::qWaitForWindowExposed(window, reach_.answerMs))
         return false;
     Program &model = life_->model;
     QWidget *control = a.control.isEmpty() ? nullptr : window->findChild<QWidget *>(a.control);
@@ -590,8 +596,14 @@ std::optional<UserAction> Walker::next(const Walk &walk)
 
 // Replays the actions on fresh programs, as the walk ran them: true when a
 // check fails on the way.
+// Replays on a real display take seconds each: shrinking stops when this
+// runs out, with the shortest list found so far.
+QDeadlineTimer shrinking;
+
 bool fails(const std::vector<UserAction> &actions)
 {
+    if (shrinking.hasExpired())
+        return false;
     Walk replay(desktopReach());
     for (const UserAction &a : actions) {
         replay.perform(a);
@@ -634,7 +646,7 @@ void TestWalk::windowsFollowTheModel()
     std::size_t lifeStart = 0; // where the running program's actions begin
     int programs = 1;
     int launches = 0;
-    int desktopActions = 0; // carried out by the desktop
+    std::map<Kind, int> byDesktop; // actions the desktop carried out
     QElapsedTimer clock;
     clock.start();
     quint64 i = 0;
@@ -644,12 +656,14 @@ void TestWalk::windowsFollowTheModel()
         actions.push_back(*a);
         const bool done = walk->perform(*a);
         if (done && a->kind >= Kind::Minimise)
-            ++desktopActions;
+            ++byDesktop[a->kind];
         // A desktop tool that failed has said why.
         QVERIFY2(!QTest::currentTestFailed(),
                  qPrintable(QString("seed %1, action %2: %3").arg(seed).arg(i + 1).arg(describe(*a))));
         if (const std::optional<QString> found = walk->fault()) {
             walk.reset();
+            qWarning("seed %llu, action %llu: %s; shrinking", seed, i + 1, qPrintable(*found));
+            shrinking.setRemainingTime(reach.answerMs > 0 ? 300'000 : -1);
             // The running program's actions alone, unless the fault needs earlier ones.
             std::vector<UserAction> failing(actions.begin() + lifeStart, actions.end());
             if (!fails(failing))
@@ -675,8 +689,10 @@ void TestWalk::windowsFollowTheModel()
     QString loads;
     for (WindowId form : editionWindows)
         loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
-    qInfo("%llu actions (%d by the desktop) in %lld s over %d programs, %d launches recorded; loads:%s", i,
-          desktopActions, clock.elapsed() / 1000, programs, launches + walk->launches(), qPrintable(loads));
+    qInfo("%llu actions in %lld s over %d programs, %d launches recorded; by the desktop: %d minimised, %d maximised "
+          "or restored, %d closed, %d raised; loads:%s",
+          i, clock.elapsed() / 1000, programs, launches + walk->launches(), byDesktop[Kind::Minimise],
+          byDesktop[Kind::Maximise], byDesktop[Kind::DesktopClose], byDesktop[Kind::Raise], qPrintable(loads));
 }
 
 VORNIX_GUI_TEST_MAIN(TestWalk)
