@@ -386,14 +386,14 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
     }
     if (!action || !action->isVisible())
         return; // not in this window's menu: nothing to choose
-    // The model takes the choice even when the menu fails to open: the check
-    // then finds what the item should have done.
+    // The model takes the choice even when the menu fails to open; so does a
+    // real desktop's user, who clicks once more (the test fails if the menu
+    // does not open then either).
     life_->model.choose(a.window, a.item);
-    click(*bar, bar->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible())
+    QPointer<QMenu> open = openMenu(window, a.control);
+    if (!open || !open->isVisible())
         return;
-    QPointer<QMenu> open = menu;
-    click(*menu, menu->actionGeometry(action).center());
+    click(*open, open->actionGeometry(action).center());
     if (open && open->isVisible())
         QTest::keyClick(open, Qt::Key_Escape); // a greyed item leaves its menu open
 }
