@@ -187,6 +187,7 @@ public:
         if (life_) {
             for (WindowId form : allWindows)
                 loads_[form] += life_->host.loads[form];
+            broughtBack_ += life_->broughtBack;
         }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
@@ -195,6 +196,8 @@ public:
 
     // How often the model loaded the window, over every program so far.
     int loads(WindowId form) const { return loads_[form] + life_->host.loads[form]; }
+    // How often the program showed a window the user had minimised.
+    int broughtBack() const { return broughtBack_ + life_->broughtBack; }
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
@@ -214,12 +217,15 @@ private:
         RecordingHost host;
         Program model{host};
         WindowArray<bool> minimised;
+        int broughtBack = 0;
         Life()
         {
             // A window the program shows comes back from being minimised.
             host.carryOut = [this](HostStep step, WindowId form) {
-                if (step != HostStep::Load && step != HostStep::Hide)
-                    minimised[form] = false;
+                if (step == HostStep::Load || step == HostStep::Hide || !minimised[form])
+                    return;
+                minimised[form] = false;
+                broughtBack += step == HostStep::Unload ? 0 : 1;
             };
             model.start();
         }
@@ -233,6 +239,7 @@ private:
 
     DesktopReach reach_;
     WindowArray<int> loads_; // of the programs before this one
+    int broughtBack_ = 0;
     std::unique_ptr<Life> life_;
 };
 
@@ -689,10 +696,11 @@ void TestWalk::windowsFollowTheModel()
     QString loads;
     for (WindowId form : editionWindows)
         loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
-    qInfo("%llu actions in %lld s over %d programs, %d launches recorded; by the desktop: %d minimised, %d maximised "
-          "or restored, %d closed, %d raised; loads:%s",
+    qInfo("%llu actions in %lld s over %d programs, %d launches recorded; by the desktop: %d minimised (%d shown "
+          "again by the program), %d maximised or restored, %d closed, %d raised; loads:%s",
           i, clock.elapsed() / 1000, programs, launches + walk->launches(), byDesktop[Kind::Minimise],
-          byDesktop[Kind::Maximise], byDesktop[Kind::DesktopClose], byDesktop[Kind::Raise], qPrintable(loads));
+          walk->broughtBack(), byDesktop[Kind::Maximise], byDesktop[Kind::DesktopClose], byDesktop[Kind::Raise],
+          qPrintable(loads));
 }
 
 VORNIX_GUI_TEST_MAIN(TestWalk)
