@@ -41,7 +41,8 @@ void stampAsUserInput()
 
 void activateAsTheUser(QWidget &window)
 {
-    if (!onX11()) {
+    // With no window manager the program's own request sets the focus.
+    if (!onX11() || windowManagerName().isEmpty()) {
         window.activateWindow();
         return;
     }
