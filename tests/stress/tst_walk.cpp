@@ -579,6 +579,22 @@ std::optional<UserAction> Walker::next(const Walk &walk)
         a.at = below(101);
         break;
     case Kind::Menu: {
+        // Often the item that brings a minimised window back, as its user would.
+        std::vector<std::pair<const MenuDesign *, MenuItem>> bringsBack;
+        for (const MenuDesign &menu : menuBar()) {
+            for (const MenuItemDesign &item : menu.items) {
+                const MenuCell cell = menuCell(a.window, item.item);
+                if (cell.present && cell.enabled && cell.command.kind == Command::Kind::Show &&
+                    walk.minimised(cell.command.show))
+                    bringsBack.emplace_back(&menu, item.item);
+            }
+        }
+        if (!bringsBack.empty() && chance(40)) {
+            const auto [menu, item] = bringsBack[below(bringsBack.size())];
+            a.control = qText(menu->control);
+            a.item = item;
+            break;
+        }
         const auto bar = menuBar();
         const MenuDesign &menu = bar[below(bar.size())];
         a.control = qText(menu.control);
