@@ -102,6 +102,9 @@ bool closeAsTheDesktop(QWidget &window)
     if (onX11()) {
         // A taskbar asks the window manager, which asks the window; with no
         // window manager, the request goes to the window as a window manager's would.
+        // Sent on the program's own connection, which stays open: a request
+        // from a client that closes its connection at once was now and then
+        // never delivered on a loaded machine.
         xcb_connection_t *connection = QX11Info::connection();
         const bool managed = windowManagerCheck(connection) != XCB_WINDOW_NONE;
         xcb_client_message_event_t message{};
