@@ -11,7 +11,6 @@
 #include "tests/support/desktop_test.h"
 
 #include "catalogue/tables.h"
-#include "windows/secondary_layout.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -20,11 +19,6 @@ using namespace vornix;
 using namespace vornix::guitest;
 
 namespace {
-
-bool hasMinMaxButtons(WindowId form)
-{
-    return !isCatalogueWindow(form) && secondaryDesign(form).titleBar == TitleBar::Full;
-}
 
 // Time for the desktop to answer a request, and for the program to answer it.
 void settle()
@@ -72,7 +66,7 @@ void TestTitleBar::requests()
     settle();
     QCOMPARE(run.ended.count(), 0);
     QVERIFY(window->isVisible());
-    if (!hasMinMaxButtons(form)) {
+    if (!minimisable(form)) {
         QTRY_VERIFY(!(window->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized)));
         QTRY_COMPARE(window->size(), designed);
     }

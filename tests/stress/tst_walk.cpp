@@ -8,9 +8,17 @@
 // program must have ended exactly when that model ends. The program's own
 // model is not the reference: it is fed through the very wiring under test
 // (menus, buttons, close boxes, the lookup's request for the Info window),
-// so a wrong or missing connection would change both alike.
+// so a wrong or missing connection would change both alike. Whatever the
+// model says, exactly one catalogue window is shown while any is loaded, the
+// program ends exactly when no window is left, and it never runs with
+// nothing in view.
 //
-// VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length.
+// The desktop's own actions are among the user's: minimise, maximise, close
+// and raising another window, asked of the window manager or compositor the
+// walk runs on, where it can be reached (see desktopReach()).
+//
+// VORNIX_WALK_SEED replays a walk; VORNIX_WALK_ACTIONS sets its length and
+// VORNIX_WALK_SECONDS, where set, bounds its time.
 
 #include "shrink.h"
 #include "tests/support/desktop_test.h"
@@ -19,10 +27,14 @@
 #include "lookup/table_walk.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QWindow>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,7 +48,44 @@ namespace {
 
 using W = WindowId;
 
-enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox };
+// The last four are asked of the desktop.
+enum class Kind { Type, Paste, Menu, Button, Click, Escape, CloseBox, Minimise, Maximise, DesktopClose, Raise };
+
+// What the walk can ask of the desktop it runs on, and how long the desktop
+// may take to answer. One table for every desktop, so that one walk runs on all.
+struct DesktopReach {
+    QString name;
+    bool minimise = true; // and maximise
+    bool raise = true;    // activate a window as a taskbar does
+    enum { AnyWindow, ActiveWindowOnly, Nothing } close = AnyWindow;
+    bool closesWithoutCloseBox = true;
+    int answerMs = 0; // how long the desktop may take to answer; 0: at once
+};
+
+DesktopReach desktopReach()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {.name = QStringLiteral("offscreen, Qt alone")};
+    if (onWayland()) {
+        // A Wayland client can ask for its own window to be minimised or
+        // maximised, as Qt's title bar does, but nothing outside the
+        // compositor can activate a window. A nested compositor takes Alt+F4
+        // from its X server, for the active window alone; headless weston has
+        // no keyboard at all.
+        const bool nested = qEnvironmentVariableIsSet("DISPLAY");
+        return {.name = nested ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
+                .raise = false,
+                .close = nested ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
+                .answerMs = 5000};
+    }
+    const QString wm = windowManagerName();
+    if (wm.isEmpty()) {
+        // Minimising and activation are a window manager's; without one only
+        // WM_DELETE_WINDOW is left.
+        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
+    }
+    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .answerMs = 5000};
+}
 
 struct UserAction {
     Kind kind;
@@ -89,6 +138,10 @@ QString describe(const UserAction &a)
     case Kind::Click: return window + QString("click %1").arg(a.control);
     case Kind::Escape: return window + QStringLiteral("Esc");
     case Kind::CloseBox: return window + QStringLiteral("close box");
+    case Kind::Minimise: return window + QStringLiteral("minimised by the desktop");
+    case Kind::Maximise: return window + QStringLiteral("maximised or restored by the desktop");
+    case Kind::DesktopClose: return window + QStringLiteral("closed by the desktop");
+    case Kind::Raise: return window + QStringLiteral("raised and activated by the desktop");
     }
     return {};
 }
@@ -120,17 +173,21 @@ const char *stateName(WindowState s)
 // starts when the program has ended.
 class Walk {
 public:
-    Walk() { start(); }
+    explicit Walk(const DesktopReach &reach) : reach_(reach) { start(); }
 
     bool ended() const { return life_->model.windows().ended(); }
     const WindowSet &model() const { return life_->model.windows(); }
+    const DesktopReach &reach() const { return reach_; }
     int launches() const { return int(life_->run.launcher.launches.size()); }
+    // Minimised by the user, and not shown since: out of the user's reach.
+    bool minimised(WindowId form) const { return life_->minimised[form]; }
 
     void start()
     {
         if (life_) {
             for (WindowId form : allWindows)
                 loads_[form] += life_->host.loads[form];
+            broughtBack_ += life_->broughtBack;
         }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
@@ -139,35 +196,62 @@ public:
 
     // How often the model loaded the window, over every program so far.
     int loads(WindowId form) const { return loads_[form] + life_->host.loads[form]; }
+    // How often the program showed a window the user had minimised.
+    int broughtBack() const { return broughtBack_ + life_->broughtBack; }
 
     // Carries out the action on the program and feeds its meaning to the
     // model; passes over an action on a window or control that is not
-    // there (a shrunk list may hold such).
-    void perform(const UserAction &a);
+    // there (a shrunk list may hold such), or one the desktop cannot take,
+    // and says so.
+    bool perform(const UserAction &a);
 
-    // What differs between the windows on the screen and the model, if anything.
-    std::optional<QString> mismatch() const;
+    // What differs between the windows on the screen and the model, or what
+    // breaks a rule that holds whatever the model says, if anything. The
+    // desktop answers in its own time: a fault that lasts as long as it may
+    // take counts.
+    std::optional<QString> fault() const;
 
 private:
     struct Life {
         ProgramRun run;
         RecordingHost host;
         Program model{host};
-        Life() { model.start(); }
+        WindowArray<bool> minimised;
+        int broughtBack = 0;
+        Life()
+        {
+            // A window the program shows comes back from being minimised.
+            host.carryOut = [this](HostStep step, WindowId form) {
+                if (step == HostStep::Load || step == HostStep::Hide || !minimised[form])
+                    return;
+                minimised[form] = false;
+                broughtBack += step == HostStep::Unload ? 0 : 1;
+            };
+            model.start();
+        }
     };
 
     void typeOrPaste(QWidget &window, const UserAction &a);
     void chooseFromMenu(QWidget &window, const UserAction &a);
+    bool askTheDesktop(QWidget &window, const UserAction &a);
+    std::optional<QString> mismatch() const;
+    std::optional<QString> brokenRule() const;
 
+    DesktopReach reach_;
     WindowArray<int> loads_; // of the programs before this one
+    int broughtBack_ = 0;
     std::unique_ptr<Life> life_;
 };
 
-void Walk::perform(const UserAction &a)
+bool Walk::perform(const UserAction &a)
 {
     QWidget *window = windowsNamed(a.window).value(0);
-    if (model().state(a.window) != WindowState::Shown || !window || !window->isVisible())
-        return;
+    if (model().state(a.window) != WindowState::Shown || minimised(a.window) || !window || !window->isVisible())
+        return false;
+    // A user acts on a window once it is on the screen; a compositor may
+    // still be mapping one just shown.
+    if (reach_.answerMs > 0 && !QTest::qWaitForWindowExposed(window, reach_.answerMs))
+        return false;
     Program &model = life_->model;
     QWidget *control = a.control.isEmpty() ? nullptr : window->findChild<QWidget *>(a.control);
     switch (a.kind) {
@@ -176,7 +260,7 @@ void Walk::perform(const UserAction &a)
     case Kind::Menu: chooseFromMenu(*window, a); break;
     case Kind::Button:
         if (!control)
-            return;
+            return false;
         click(*control);
         if (!isCatalogueWindow(a.window))
             model.okButton(a.window); // a secondary window's one button
@@ -185,7 +269,7 @@ void Walk::perform(const UserAction &a)
         break;
     case Kind::Click:
         if (!control)
-            return;
+            return false;
         click(*control);
         if (a.window == W::About && a.control == QLatin1String("Image1"))
             model.aboutPictureClicked();
@@ -201,10 +285,63 @@ void Walk::perform(const UserAction &a)
         requestClose(*window);
         model.closeBox(a.window);
         break;
+    case Kind::Minimise:
+    case Kind::Maximise:
+    case Kind::DesktopClose:
+    case Kind::Raise:
+        if (!askTheDesktop(*window, a))
+            return false;
+        break;
     }
     // Back in the event loop: queued requests run, then deferred deletion.
     QCoreApplication::processEvents();
     deletePending();
+    return true;
+}
+
+bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
+{
+    switch (a.kind) {
+    case Kind::Minimise:
+        if (!reach_.minimise)
+            return false;
+        minimiseAsTheUser(window);
+        // A window without the button comes back by itself.
+        life_->minimised[a.window] = minimisable(a.window);
+        break;
+    case Kind::Maximise: {
+        if (!reach_.minimise)
+            return false;
+        // Qt asks the window manager or compositor, as a taskbar's menu or
+        // Qt's own Wayland title bar does.
+        QWindow *handle = window.windowHandle();
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        break;
+    }
+    case Kind::DesktopClose:
+        if (reach_.close == DesktopReach::Nothing || (!reach_.closesWithoutCloseBox && !editionRow(a.window)->closeBox))
+            return false;
+        if (reach_.close == DesktopReach::ActiveWindowOnly) {
+            // The key reaches whichever window the compositor has activated;
+            // the activation of a window just shown may still be on its way.
+            QTest::qWait(200);
+            if (!window.isActiveWindow())
+                return false;
+        }
+        closeAsTheDesktop(window);
+        life_->model.closeBox(a.window);
+        break;
+    case Kind::Raise:
+        if (!reach_.raise)
+            return false;
+        activateAsTheUser(window);
+        break;
+    default: return false;
+    }
+    // The desktop's answer, and the program's to it, come in their own time.
+    if (reach_.answerMs > 0)
+        QTest::qWait(300);
+    return true;
 }
 
 void Walk::typeOrPaste(QWidget &window, const UserAction &a)
@@ -256,16 +393,31 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
     }
     if (!action || !action->isVisible())
         return; // not in this window's menu: nothing to choose
-    // The model takes the choice even when the menu fails to open: the check
-    // then finds what the item should have done.
+    // The model takes the choice even when the menu fails to open; so does a
+    // real desktop's user, who clicks once more (the test fails if the menu
+    // does not open then either).
     life_->model.choose(a.window, a.item);
-    click(*bar, bar->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible())
+    QPointer<QMenu> open = openMenu(window, a.control);
+    if (!open || !open->isVisible())
         return;
-    QPointer<QMenu> open = menu;
-    click(*menu, menu->actionGeometry(action).center());
+    click(*open, open->actionGeometry(action).center());
     if (open && open->isVisible())
         QTest::keyClick(open, Qt::Key_Escape); // a greyed item leaves its menu open
+}
+
+std::optional<QString> Walk::fault() const
+{
+    std::optional<QString> found;
+    const auto settled = [this, &found] {
+        deletePending();
+        found = mismatch();
+        if (!found)
+            found = brokenRule();
+        return !found;
+    };
+    if (!settled() && reach_.answerMs > 0)
+        (void)QTest::qWaitFor(settled, reach_.answerMs);
+    return found;
 }
 
 std::optional<QString> Walk::mismatch() const
@@ -280,10 +432,39 @@ std::optional<QString> Walk::mismatch() const
                                                          : WindowState::Hidden;
         if (real != model().state(form))
             return QString("%1 is %2, the model has it %3").arg(name, stateName(real), stateName(model().state(form)));
+        // Shown, and not left minimised by the user: the user sees it.
+        if (real == WindowState::Shown && !minimised(form) && !inViewOnTheDesktop(*found[0]))
+            return QString("%1 is shown but not in view").arg(name);
     }
     const int ends = int(life_->run.ended.count());
     if (ends != (ended() ? 1 : 0))
         return QString("the program ended %1 times, the model %2").arg(ends).arg(ended() ? "once" : "not at all");
+    return std::nullopt;
+}
+
+std::optional<QString> Walk::brokenRule() const
+{
+    int catalogues = 0;
+    int cataloguesShown = 0;
+    bool loaded = false;
+    bool inView = false;
+    for (WindowId form : allWindows) {
+        for (QWidget *window : windowsNamed(form)) {
+            loaded = true;
+            inView = inView || inViewOnTheDesktop(*window);
+            if (isCatalogueWindow(form)) {
+                ++catalogues;
+                cataloguesShown += window->isVisible() ? 1 : 0;
+            }
+        }
+    }
+    if (catalogues > 0 && cataloguesShown != 1)
+        return QString("%1 of %2 catalogue windows are shown").arg(cataloguesShown).arg(catalogues);
+    const int ends = int(life_->run.ended.count());
+    if (ends != (loaded ? 0 : 1))
+        return QString("the program ended %1 times with %2 window loaded").arg(ends).arg(loaded ? "a" : "no");
+    if (loaded && !inView)
+        return QStringLiteral("the program runs with nothing in view");
     return std::nullopt;
 }
 
@@ -331,15 +512,20 @@ QString Walker::someText(WindowId window, const QString &box, bool paste)
 
 std::optional<UserAction> Walker::next(const Walk &walk)
 {
+    // A user acts on the windows in view only.
     std::vector<WindowId> shown;
     for (WindowId form : allWindows) {
-        if (walk.model().state(form) == WindowState::Shown && !windowsNamed(form).isEmpty())
+        if (walk.model().state(form) == WindowState::Shown && !walk.minimised(form) && !windowsNamed(form).isEmpty())
             shown.push_back(form);
     }
     if (shown.empty())
         return std::nullopt;
     UserAction a{.kind = Kind::Escape, .window = shown[below(shown.size())], .control = {}, .text = {}};
     QWidget &window = *windowsNamed(a.window).front();
+    const DesktopReach &reach = walk.reach();
+    // A user who minimises the last window in view knows where it went; the
+    // program must never leave the user there by itself.
+    const bool lastInView = shown.size() == 1 && minimisable(a.window);
 
     const auto named = [](auto found) {
         QStringList names;
@@ -354,7 +540,8 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     const QStringList labels = named(window.findChildren<QLabel *>());
     const bool menus = menuBarOf(window) != nullptr;
 
-    // Weights: mostly typing and menus; rarely what ends the program.
+    // Weights: mostly typing and menus; rarely what ends the program. The
+    // desktop's actions as often as the menus bring windows back.
     struct Choice {
         Kind kind;
         int weight;
@@ -365,6 +552,9 @@ std::optional<UserAction> Walker::next(const Walk &walk)
         {Kind::Menu, menus ? 35 : 0},           {Kind::Button, buttons.isEmpty() ? 0 : 6},
         {Kind::Click, labels.isEmpty() ? 0 : 6}, {Kind::Escape, 5},
         {Kind::CloseBox, 1},
+        {Kind::Minimise, reach.minimise && !lastInView ? 5 : 0}, {Kind::Maximise, reach.minimise ? 3 : 0},
+        {Kind::DesktopClose, reach.close != DesktopReach::Nothing ? 1 : 0},
+        {Kind::Raise, reach.raise && shown.size() > 1 ? 4 : 0},
     };
     // clang-format on
     int total = 0;
@@ -389,6 +579,22 @@ std::optional<UserAction> Walker::next(const Walk &walk)
         a.at = below(101);
         break;
     case Kind::Menu: {
+        // Often the item that brings a minimised window back, as its user would.
+        std::vector<std::pair<const MenuDesign *, MenuItem>> bringsBack;
+        for (const MenuDesign &menu : menuBar()) {
+            for (const MenuItemDesign &item : menu.items) {
+                const MenuCell cell = menuCell(a.window, item.item);
+                if (cell.present && cell.enabled && cell.command.kind == Command::Kind::Show &&
+                    walk.minimised(cell.command.show))
+                    bringsBack.emplace_back(&menu, item.item);
+            }
+        }
+        if (!bringsBack.empty() && chance(40)) {
+            const auto [menu, item] = bringsBack[below(bringsBack.size())];
+            a.control = qText(menu->control);
+            a.item = item;
+            break;
+        }
         const auto bar = menuBar();
         const MenuDesign &menu = bar[below(bar.size())];
         a.control = qText(menu.control);
@@ -397,20 +603,34 @@ std::optional<UserAction> Walker::next(const Walk &walk)
     }
     case Kind::Button: a.control = buttons[below(buttons.size())]; break;
     case Kind::Click: a.control = labels[below(labels.size())]; break;
-    case Kind::Escape:
-    case Kind::CloseBox: break;
+    case Kind::DesktopClose:
+        // Alt+F4 closes the active window: the one the compositor chose.
+        if (reach.close == DesktopReach::ActiveWindowOnly) {
+            for (WindowId form : shown) {
+                if (windowsNamed(form).front()->isActiveWindow())
+                    a.window = form;
+            }
+        }
+        break;
+    default: break;
     }
     return a;
 }
 
 // Replays the actions on fresh programs, as the walk ran them: true when a
 // check fails on the way.
+// Replays on a real display take seconds each: shrinking stops when this
+// runs out, with the shortest list found so far.
+QDeadlineTimer shrinking;
+
 bool fails(const std::vector<UserAction> &actions)
 {
-    Walk replay;
+    if (shrinking.hasExpired())
+        return false;
+    Walk replay(desktopReach());
     for (const UserAction &a : actions) {
         replay.perform(a);
-        if (replay.mismatch())
+        if (replay.fault())
             return true;
         if (replay.ended())
             replay.start();
@@ -439,27 +659,41 @@ void TestWalk::windowsFollowTheModel()
 {
     const quint64 seed = envNumber("VORNIX_WALK_SEED", QRandomGenerator::global()->generate64());
     const quint64 count = envNumber("VORNIX_WALK_ACTIONS", 100000);
-    qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu)", seed, seed);
+    const quint64 seconds = envNumber("VORNIX_WALK_SECONDS", 0);
+    const DesktopReach reach = desktopReach();
+    qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu), on %s", seed, seed, qPrintable(reach.name));
 
     Walker walker(seed);
-    auto walk = std::make_unique<Walk>();
+    auto walk = std::make_unique<Walk>(reach);
     std::vector<UserAction> actions;
     std::size_t lifeStart = 0; // where the running program's actions begin
     int programs = 1;
     int launches = 0;
-    for (quint64 i = 0; i < count; ++i) {
+    std::map<Kind, int> byDesktop; // actions the desktop carried out
+    QElapsedTimer clock;
+    clock.start();
+    quint64 i = 0;
+    for (; i < count && (seconds == 0 || quint64(clock.elapsed()) < seconds * 1000); ++i) {
         const std::optional<UserAction> a = walker.next(*walk);
         QVERIFY2(a, qPrintable(QString("seed %1: the program runs with no window shown").arg(seed)));
         actions.push_back(*a);
-        walk->perform(*a);
-        if (const std::optional<QString> found = walk->mismatch()) {
+        const bool done = walk->perform(*a);
+        if (done && a->kind >= Kind::Minimise)
+            ++byDesktop[a->kind];
+        // A desktop tool that failed has said why.
+        QVERIFY2(!QTest::currentTestFailed(),
+                 qPrintable(QString("seed %1, action %2: %3").arg(seed).arg(i + 1).arg(describe(*a))));
+        if (const std::optional<QString> found = walk->fault()) {
             walk.reset();
+            qWarning("seed %llu, action %llu: %s; shrinking", seed, i + 1, qPrintable(*found));
+            shrinking.setRemainingTime(reach.answerMs > 0 ? 300'000 : -1);
             // The running program's actions alone, unless the fault needs earlier ones.
             std::vector<UserAction> failing(actions.begin() + lifeStart, actions.end());
             if (!fails(failing))
                 failing = actions;
             const std::vector<UserAction> shortest = fails(failing) ? shrinkFailure(failing, fails) : failing;
-            QString report = QString("seed %1, action %2: %3\nshortest list that fails (%4 actions):\n")
+            QString report = QString("seed %1, action %2 (replay with VORNIX_WALK_SEED=%1 VORNIX_WALK_ACTIONS=%2): "
+                                     "%3\nshortest list that fails (%4 actions):\n")
                                  .arg(seed)
                                  .arg(i + 1)
                                  .arg(*found)
@@ -478,7 +712,10 @@ void TestWalk::windowsFollowTheModel()
     QString loads;
     for (WindowId form : editionWindows)
         loads += QString(" %1 %2").arg(designName(form).data()).arg(walk->loads(form));
-    qInfo("%llu actions over %d programs, %d launches recorded; loads:%s", count, programs, launches + walk->launches(),
+    qInfo("%llu actions in %lld s over %d programs, %d launches recorded; by the desktop: %d minimised (%d shown "
+          "again by the program), %d maximised or restored, %d closed, %d raised; loads:%s",
+          i, clock.elapsed() / 1000, programs, launches + walk->launches(), byDesktop[Kind::Minimise],
+          walk->broughtBack(), byDesktop[Kind::Maximise], byDesktop[Kind::DesktopClose], byDesktop[Kind::Raise],
           qPrintable(loads));
 }
 

@@ -221,6 +221,8 @@ ProgramRun::ProgramRun(Secondary secondary)
 
 void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+bool minimisable(WindowId form) { return !isCatalogueWindow(form) && secondaryDesign(form).titleBar == TitleBar::Full; }
+
 QList<QWidget *> windowsNamed(WindowId form)
 {
     QList<QWidget *> found;

@@ -97,6 +97,15 @@ bool closeAsTheDesktop(QWidget &window);
 // The X11 window manager's own name ("KWin", "Mutter (Muffin)"), or empty.
 QString windowManagerName();
 
+// The window is on the screen as the desktop has it: under X11 mapped and not
+// iconic, as the window manager says; elsewhere visible and not minimised,
+// as Qt has it.
+bool inViewOnTheDesktop(QWidget &window);
+
+// Whether the window's title bar has minimise and maximise buttons; a window
+// without them does not stay minimised.
+bool minimisable(WindowId form);
+
 // Keeps what the windows hand over instead of starting the mail client or
 // browser.
 struct Launch {

@@ -19,4 +19,6 @@ bool closeAsTheDesktop(QWidget &window) { return requestClose(window), true; }
 
 QString windowManagerName() { return {}; }
 
+bool inViewOnTheDesktop(QWidget &window) { return window.isVisible() && !window.isMinimized(); }
+
 } // namespace vornix::guitest

@@ -41,7 +41,8 @@ void stampAsUserInput()
 
 void activateAsTheUser(QWidget &window)
 {
-    if (!onX11()) {
+    // With no window manager the program's own request sets the focus.
+    if (!onX11() || windowManagerName().isEmpty()) {
         window.activateWindow();
         return;
     }
@@ -101,6 +102,9 @@ bool closeAsTheDesktop(QWidget &window)
     if (onX11()) {
         // A taskbar asks the window manager, which asks the window; with no
         // window manager, the request goes to the window as a window manager's would.
+        // Sent on the program's own connection, which stays open: a request
+        // from a client that closes its connection at once was now and then
+        // never delivered on a loaded machine.
         xcb_connection_t *connection = QX11Info::connection();
         const bool managed = windowManagerCheck(connection) != XCB_WINDOW_NONE;
         xcb_client_message_event_t message{};
@@ -135,6 +139,28 @@ bool closeAsTheDesktop(QWidget &window)
     }
     requestClose(window);
     return true;
+}
+
+bool inViewOnTheDesktop(QWidget &window)
+{
+    if (!onX11())
+        return window.isVisible() && !window.isMinimized();
+    if (!window.isVisible())
+        return false;
+    // Qt's record of the state lags some window managers', and mutter keeps
+    // minimised windows mapped: the window manager's ICCCM state says.
+    xcb_connection_t *connection = QX11Info::connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr), &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const PropertyReply state = property(connection, id, "WM_STATE", wmState);
+    constexpr quint32 iconic = 3;
+    // No state at all: no window manager, and a mapped window is in view.
+    return !state || xcb_get_property_value_length(state.get()) < 4 ||
+           *static_cast<const quint32 *>(xcb_get_property_value(state.get())) != iconic;
 }
 
 void minimiseAsTheUser(QWidget &window)
