@@ -102,6 +102,10 @@ QString windowManagerName();
 // as Qt has it.
 bool inViewOnTheDesktop(QWidget &window);
 
+// The window has the keyboard as the desktop has it: under X11 the input
+// focus is on it; elsewhere Qt takes it for the active window.
+bool activeOnTheDesktop(QWidget &window);
+
 // Whether the window's title bar has minimise and maximise buttons; a window
 // without them does not stay minimised.
 bool minimisable(WindowId form);

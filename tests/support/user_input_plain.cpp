@@ -21,4 +21,6 @@ QString windowManagerName() { return {}; }
 
 bool inViewOnTheDesktop(QWidget &window) { return window.isVisible() && !window.isMinimized(); }
 
+bool activeOnTheDesktop(QWidget &window) { return QApplication::activeWindow() == &window; }
+
 } // namespace vornix::guitest

@@ -163,6 +163,16 @@ bool inViewOnTheDesktop(QWidget &window)
            *static_cast<const quint32 *>(xcb_get_property_value(state.get())) != iconic;
 }
 
+bool activeOnTheDesktop(QWidget &window)
+{
+    if (!onX11())
+        return QApplication::activeWindow() == &window;
+    xcb_connection_t *connection = QX11Info::connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+}
+
 void minimiseAsTheUser(QWidget &window)
 {
     if (!onX11()) {
