@@ -140,11 +140,10 @@ windows: $(STAMPS)/build $(STAMPS)/windows
 
 # The Windows suites under Wine on a private X server, one at a time, as they
 # share Wine's desktop; then the program files and installers themselves.
-# Wine's server is stopped around the run, so that none is left tied to an X
+# Wine's servers are stopped around the run, so that none is left tied to an X
 # server that is gone.
-WINE_PREFIX = $${XDG_CACHE_HOME:-$$HOME/.cache}/vornix/wine
 test-windows: windows $(STAMPS)/test
-	@WINEPREFIX=$(WINE_PREFIX) wineserver -k 2>/dev/null || true
+	@tools/mingw/wine-run --stop
 	tests/display/on-display -- ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
-	@WINEPREFIX=$(WINE_PREFIX) wineserver -k 2>/dev/null || true
+	@tools/mingw/wine-run --stop
 	tests/display/on-display -- tests/on-windows/check-windows $(WINDOWS_BUILD)
