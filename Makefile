@@ -129,7 +129,7 @@ format-check: $(STAMPS)/test
 # Both editions for Windows: vornix.exe and vornix-2002.exe, self-contained,
 # and their Windows Installer packages, in $(WINDOWS_BUILD)/. Cross-built with
 # MinGW-w64 against a static Qt built once from Debian's source package into
-# ~/.cache/vornix (the first time takes about an hour).
+# ~/.cache/vornix (the first time takes about half an hour on two cores).
 windows: $(STAMPS)/build $(STAMPS)/windows
 	@mkdir -p $(WINDOWS_BUILD)
 	@qt=$$(sh tools/mingw/qt.sh) && \
