@@ -42,9 +42,10 @@ display:
 	fi
 
 # A build folder that `make run` made first has no tests until `make test`
-# configures it with them.
+# configures it with them. A configure that failed leaves a cache but no
+# Makefile, so the Makefile is what tells a configured folder.
 run: display $(STAMPS)/build
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset default $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+	@[ -f $(BUILD)/Makefile ] || cmake --preset default $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 	cmake --build --preset default --target $(PROGRAM) --parallel $(shell nproc)
 	./$(PROGRAM_PATH)
 
@@ -61,10 +62,10 @@ release-test: $(STAMPS)/release build
 	ctest --preset default --label-regex release
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UBSan.
-$(ASAN_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
+$(ASAN_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	cmake --preset asan $(CMAKE_FLAGS)
 
-test-asan: $(ASAN_BUILD)/CMakeCache.txt
+test-asan: $(ASAN_BUILD)/Makefile
 	cmake --build --preset asan --parallel 2
 	ctest --preset asan --parallel 2
 
@@ -72,10 +73,10 @@ test-asan: $(ASAN_BUILD)/CMakeCache.txt
 # are written afresh from the tables; what the fuzzer finds stays in the
 # corpus for the next run. On a failure the log's end shows the disagreement
 # and the saved input.
-$(FUZZ_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
+$(FUZZ_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+fuzz: $(FUZZ_BUILD)/Makefile
 	cmake --build $(FUZZ_BUILD) --parallel 2
 	@for suffix in "" -2002; do \
 	    seeds=$(FUZZ_BUILD)/seeds$$suffix corpus=$(FUZZ_BUILD)/corpus$$suffix log=$(FUZZ_BUILD)/fuzz$$suffix.log; \
@@ -87,11 +88,11 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	done
 
 # Source coverage of the core reached by the corpus of the last `make fuzz`.
-$(FUZZ_COVERAGE_BUILD)/CMakeCache.txt: | $(STAMPS)/build $(STAMPS)/test
+$(FUZZ_COVERAGE_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
 
-fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/CMakeCache.txt
+fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/Makefile
 	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel 2
 	@LLVM_PROFILE_FILE=$(FUZZ_COVERAGE_BUILD)/corpus.profraw $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -runs=0 \
 	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
@@ -108,7 +109,7 @@ bench: build
 # The Debian package of each edition, written to build/: vornix_<version>_<arch>.deb
 # and vornix-2002_<version>_<arch>.deb.
 package: $(STAMPS)/build $(STAMPS)/release
-	cmake --preset default $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --preset default $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/Makefile),,-DBUILD_TESTING=OFF)
 	cmake --build --preset default --parallel $(shell nproc)
 	cmake --build --preset default --target packages
 
