@@ -268,9 +268,12 @@ void TestOtherCatalogues::codeForms()
     std::map<std::string, int> expected = f.codeForms;
     for (const PlacedEntry &r : rows)
         expected.try_emplace(codeForm(r.capital()), 0);
-    for (const auto &[form, count] : expected)
-        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }), count,
-                    rows);
+    // A lambda takes no structured binding in Emscripten's clang 14: the pair whole.
+    for (const auto &pair : expected) {
+        const std::string &form = pair.first;
+        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }),
+                    pair.second, rows);
+    }
     // Only header entries join initials with a sign; the other signs stand in song codes.
     std::vector<std::string> faults;
     for (const PlacedEntry &r : rows) {
