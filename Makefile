@@ -148,3 +148,44 @@ test-windows: windows $(STAMPS)/test
 	tests/display/on-display -- ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 	@tools/mingw/wine-run --stop
 	tests/display/on-display -- tests/on-windows/check-windows $(WINDOWS_BUILD)
+
+# Both editions as web pages in $(WEB_SITE)/: vornix/ and vornix-2002/, each
+# an index.html with the program's .js and .wasm and Qt's loader, and an
+# index.html leading to both. Built with Debian's Emscripten against Qt's base
+# module for WebAssembly, built once from Debian's source package into
+# ~/.cache/vornix (the first time takes about an hour on two cores). Any static
+# web server serves the folder: cd $(WEB_SITE) && python3 -m http.server
+WEB_BUILD := build-wasm
+WEB_SITE := build-web
+# Emscripten's folder as Qt wants it, and Debian's JavaScript modules for its tools.
+WEB_ENV = cache=$${VORNIX_CACHE:-$${XDG_CACHE_HOME:-$$HOME/.cache}/vornix} && . tools/wasm/emscripten.sh
+WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
+	cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS) \
+	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$emscripten_toolchain -DVORNIX_WEB_SITE=$(CURDIR)/$(WEB_SITE)
+
+.PHONY: web test-web bench-web
+
+# The pages alone: a build folder that `make web` made first has no suites
+# until `make test-web` configures it with them.
+web: $(STAMPS)/build $(STAMPS)/web
+	@mkdir -p $(WEB_BUILD)
+	@$(WEB_CONFIGURE) $(if $(wildcard $(WEB_BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+	    >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
+	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+
+# The Qt-free suites built with Emscripten and run under Node.js, then both
+# pages in headless Chromium, driven with real key and mouse events.
+test-web: $(STAMPS)/build $(STAMPS)/web
+	@mkdir -p $(WEB_BUILD)
+	@$(WEB_CONFIGURE) -DBUILD_TESTING=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
+	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
+# Figures, not pass or fail: the pages' size and first paint in headless
+# Chromium, set against a plain Qt window built with the same Qt.
+bench-web: $(STAMPS)/build $(STAMPS)/web
+	@mkdir -p $(WEB_BUILD)
+	@$(WEB_CONFIGURE) -DVORNIX_BENCHMARKS=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
+	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+	python3 bench/web/first-paint $(WEB_SITE) $(WEB_BUILD)/bench/web

@@ -109,7 +109,7 @@ constexpr MenuCell in2002(MenuItem item, MenuCell first)
 }
 
 // The edition's table gives each catalogue window a column of these, and no other window one.
-static_assert(std::ranges::all_of(editionTable, [](const EditionWindow &w) {
+static_assert(std::all_of(editionTable.begin(), editionTable.end(), [](const EditionWindow &w) {
     return (w.kind == WindowKind::Catalogue) == (w.menuColumn >= 0 && w.menuColumn < int(std::size(rows[0].in)));
 }));
 

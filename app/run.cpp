@@ -6,6 +6,7 @@
 #include "app/desktop.h"
 #include "windows/desktop_launcher.h"
 #include "windows/fonts.h"
+#include "windows/platform.h"
 #include "windows/secondary_windows.h"
 
 #include <QApplication>
@@ -19,7 +20,10 @@ int runProgram(QApplication &app)
 
     DesktopLauncher launcher;
     Desktop desktop([&launcher](WindowId form) { return createSecondaryWindow(form, launcher); });
-    QObject::connect(&desktop, &Desktop::programEnded, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&desktop, &Desktop::programEnded, &app, [] {
+        programEnded();
+        QCoreApplication::exit(0);
+    });
     desktop.program().start();
     return QApplication::exec();
 }

@@ -36,7 +36,8 @@ void runLookup(Window &window, const LookupTable &table)
 {
     // The box is read again for every code: an earlier action may have rewritten it.
     auto holdsAny = [&window](std::span<const std::string_view> codes) {
-        return std::ranges::any_of(codes, [&window](std::string_view c) { return window.codeBoxHolds(c); });
+        return std::any_of(codes.begin(), codes.end(),
+                           [&window](std::string_view c) { return window.codeBoxHolds(c); });
     };
 
     for (Field f : allFields)

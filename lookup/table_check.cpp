@@ -56,7 +56,7 @@ std::vector<std::string> checkTable(const LookupTable &table)
                 fault(r, code, "is empty");
                 continue;
             }
-            if (std::ranges::find(written, code) != written.end())
+            if (std::find(written.begin(), written.end(), code) != written.end())
                 fault(r, code, "equals a text the lookup writes into the code box");
             if (code.find_first_of("*!") != std::string_view::npos)
                 fault(r, code, "contains '*' or '!'");

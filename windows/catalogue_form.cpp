@@ -29,7 +29,8 @@ namespace {
 constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                        Qt::MSWindowsFixedSizeDialogHint;
-static_assert(std::ranges::all_of(catalogueWindows, [](WindowId w) { return editionRow(w)->closeBox; }),
+static_assert(std::all_of(catalogueWindows.begin(), catalogueWindows.end(),
+                          [](WindowId w) { return editionRow(w)->closeBox; }),
               "every catalogue window has the close box");
 
 } // namespace

@@ -77,7 +77,8 @@ constexpr CatalogueDesign allDesigns[] = {
 constexpr auto designs = [] {
     std::array<CatalogueDesign, catalogueWindows.size()> kept{};
     for (std::size_t i = 0; i < kept.size(); ++i)
-        kept[i] = *std::ranges::find(allDesigns, catalogueWindows[i], &CatalogueDesign::form);
+        kept[i] = *std::find_if(std::begin(allDesigns), std::end(allDesigns),
+                                [form = catalogueWindows[i]](const CatalogueDesign &d) { return d.form == form; });
     return kept;
 }();
 
@@ -89,8 +90,9 @@ constexpr std::array<std::string_view, 7> tabOrder{
 
 const CatalogueDesign &catalogueDesign(WindowId form)
 {
-    const auto it = std::ranges::find(designs, form, &CatalogueDesign::form);
-    if (it == std::ranges::end(designs))
+    const auto it =
+        std::find_if(designs.begin(), designs.end(), [form](const CatalogueDesign &d) { return d.form == form; });
+    if (it == designs.end())
         std::abort(); // not a catalogue window: a programming error
     return *it;
 }

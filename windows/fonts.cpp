@@ -5,6 +5,7 @@
 
 #include "windows/qt_text.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -19,6 +20,10 @@ QString designFamilyName() { return qText(layout::designFamily); }
 
 void substituteDesignFamily()
 {
+    // Fonts the program carries itself, where the platform gives Qt none to
+    // choose from (a web browser); elsewhere there are none.
+    for (QDirIterator it(QStringLiteral(":/carried-fonts"), QDir::Files); it.hasNext();)
+        QFontDatabase::addApplicationFont(it.next());
     // families() lists what is installed without resolving aliases;
     // QFontDatabase::hasFamily() would resolve them, which is the cost we avoid.
     const QStringList installed = QFontDatabase::families();

@@ -3,7 +3,8 @@
 
 #pragma once
 // What the program asks of the desktop beyond Qt: one file per platform
-// (platform_xcb.cpp, platform_win.cpp, platform_none.cpp), chosen by the build.
+// (platform_xcb.cpp, platform_win.cpp, platform_wasm.cpp, platform_none.cpp),
+// chosen by the build.
 
 #include <QString>
 #include <QWidget>
@@ -22,5 +23,10 @@ void mapIconic(QWidget &window);
 // or browser. The address goes as one argument, never through a shell, and
 // nobody waits for what it starts or hears whether it could.
 void openWithDesktop(const QString &address);
+
+// The last window is unloaded and the program ends. On a desktop Qt's event
+// loop returns and the process ends: nothing more to do. In a browser the
+// loop never returns and the page would keep a dead canvas: the page is told.
+void programEnded();
 
 } // namespace vornix

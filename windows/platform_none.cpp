@@ -17,4 +17,6 @@ void mapIconic(QWidget &) {}
 
 void openWithDesktop(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
+void programEnded() {}
+
 } // namespace vornix

@@ -46,4 +46,6 @@ void openWithDesktop(const QString &address)
                   SW_SHOWNORMAL);
 }
 
+void programEnded() {}
+
 } // namespace vornix

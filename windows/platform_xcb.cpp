@@ -78,4 +78,6 @@ void mapIconic(QWidget &window)
 
 void openWithDesktop(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
+void programEnded() {}
+
 } // namespace vornix

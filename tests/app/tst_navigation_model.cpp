@@ -155,9 +155,10 @@ void openEveryWindow(World &w)
     };
     for (;;) {
         const std::vector<Step> steps = w.available();
-        auto next = std::ranges::find_if(steps, [&](const Step &s) { return opensNew(s) && !switches(s); });
+        auto next =
+            std::find_if(steps.begin(), steps.end(), [&](const Step &s) { return opensNew(s) && !switches(s); });
         if (next == steps.end())
-            next = std::ranges::find_if(steps, opensNew);
+            next = std::find_if(steps.begin(), steps.end(), opensNew);
         if (next == steps.end())
             return;
         w.apply(*next);

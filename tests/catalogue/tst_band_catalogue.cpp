@@ -58,12 +58,12 @@ constexpr std::string_view firstEditionUnclosedDate = "IITB";
 
 bool hasLetter(std::string_view s)
 {
-    return std::ranges::any_of(s, [](unsigned char c) { return std::isalpha(c); });
+    return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
 bool lettersOnly(std::string_view s)
 {
-    return !s.empty() && std::ranges::all_of(s, [](unsigned char c) { return std::isalpha(c); });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
 const std::regex subtitleGroup{R"([A-Z]+ \([A-Z]+\))"};
@@ -245,8 +245,10 @@ void TestBandCatalogue::codesOfEachEntry()
 
 void TestBandCatalogue::codeCharacters()
 {
-    const Entries withSigns =
-        select(all(), [](const PlacedEntry &e) { return !std::ranges::all_of(e.entry->codes.all(), lettersOnly); });
+    const Entries withSigns = select(all(), [](const PlacedEntry &e) {
+        const auto codes = e.entry->codes.all();
+        return !std::all_of(codes.begin(), codes.end(), lettersOnly);
+    });
     CHECK_COUNT("entries with other characters than letters", withSigns, 20, all());
 
     const Entries grouped = select(all(), hasSubtitleGroup);
@@ -464,11 +466,12 @@ struct TextCount {
 const TextCount textCountRows[] = {
     {"entries writing all four fields", edition2002 ? 163 : 159,
      [](const PlacedEntry &e) {
-         return std::ranges::all_of(allFields, [&](Field f) { return e.entry->write(f).has_value(); });
+         return std::all_of(std::begin(allFields), std::end(allFields),
+                            [&](Field f) { return e.entry->write(f).has_value(); });
      }},
     {"entries showing a text in all four fields", edition2002 ? 92 : 39,
      [](const PlacedEntry &e) {
-         return std::ranges::all_of(allFields, [&](Field f) { return hasText(e.entry->write(f)); });
+         return std::all_of(std::begin(allFields), std::end(allFields), [&](Field f) { return hasText(e.entry->write(f)); });
      }},
     {"titles", edition2002 ? 170 : 169, [](const PlacedEntry &e) { return hasText(e.entry->title); }},
     {"titles with a release date", edition2002 ? 47 : 46, hasReleaseDate},
@@ -549,7 +552,10 @@ void TestBandCatalogue::lengthLimits()
     // The 2002 edition's times of two versions and of three titles are longer.
     const std::size_t longestTime = edition2002 ? 15 : 8;
     std::vector<std::string> faults = lengthFaults(all(), longestTime);
-    const auto longest = std::ranges::max(all(), {}, [](const PlacedEntry &e) { return textOf(e.entry->time).size(); });
+    const PlacedEntry &longest =
+        *std::max_element(all().begin(), all().end(), [](const PlacedEntry &a, const PlacedEntry &b) {
+            return textOf(a.entry->time).size() < textOf(b.entry->time).size();
+        });
     if (textOf(longest.entry->time).size() != longestTime)
         faults.push_back("the longest time, " + longest.name() + "'s, is not " + std::to_string(longestTime) + " long");
     CHECK_NO_FAULTS(faults);
@@ -581,7 +587,8 @@ void TestBandCatalogue::formats()
         const auto albums = albumsOf(e);
         if (albums.size() > 1 && albums.size() != n && n > 1)
             fault("names neither one album nor one a title");
-        if (albums.size() > 1 && std::ranges::any_of(albums, [](std::string_view a) { return a.empty(); }))
+        if (albums.size() > 1 &&
+            std::any_of(albums.begin(), albums.end(), [](std::string_view a) { return a.empty(); }))
             fault("an album of several is empty");
 
         if (timeForm(e) == "malformed")
@@ -649,8 +656,8 @@ void TestBandCatalogue::guardList()
     }
     CHECK_NO_FAULTS(faults);
     QCOMPARE(std::set<std::string_view>(codes.begin(), codes.end()).size(), codes.size());
-    QCOMPARE(int(std::ranges::count_if(abbreviations,
-                                       [](std::string_view a) { return a.find_first_of("0123456789") != a.npos; })),
+    QCOMPARE(int(std::count_if(abbreviations.begin(), abbreviations.end(),
+                               [](std::string_view a) { return a.find_first_of("0123456789") != a.npos; })),
              2);
 
     // One two-letter abbreviation begins three longer ones; another begins
@@ -660,8 +667,8 @@ void TestBandCatalogue::guardList()
     for (std::string_view a : abbreviations) {
         if (a.size() != 2)
             continue;
-        const auto longer =
-            std::ranges::count_if(abbreviations, [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
+        const auto longer = std::count_if(abbreviations.begin(), abbreviations.end(),
+                                          [&](std::string_view b) { return b.size() > 2 && b.starts_with(a); });
         const Entries entries = select(all(), [&](const PlacedEntry &e) { return e.capital().starts_with(a); });
         shapes << QString("%1 longer, %2 entries").arg(longer).arg(entries.size());
     }
@@ -705,7 +712,8 @@ void TestBandCatalogue::guestEntry()
     const Entries multi = select(inSection(all(), 3), isMultiTitle);
     QVERIFY(!multi.empty());
     const auto listed = titlesOf(multi.front());
-    QVERIFY2(std::ranges::any_of(listed, [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
+    QVERIFY2(std::any_of(listed.begin(), listed.end(),
+                         [&](std::string_view t) { return splitAnnotation(t).words == shortened; }),
              multi.front().name().c_str());
 }
 

@@ -128,13 +128,15 @@ void TestBandTable::showsNothing_data()
     QTest::addColumn<QString>("text");
     // The second section's header: its capital code in small letters, and its
     // digit form in capitals.
-    const auto header =
-        std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.section == 2; })->entry->codes.all();
+    const auto header = std::find_if(entries().begin(), entries().end(), [](const PlacedEntry &e) {
+                            return e.section == 2;
+                        })->entry->codes.all();
     QTest::newRow("Roman code in small letters") << qText(lower(header[0]));
     QTest::newRow("digit code in capitals") << qText(header[1]).toUpper();
     // A code with only its first letter in capitals.
-    const std::string_view song =
-        std::ranges::find_if(entries(), [](const PlacedEntry &e) { return e.capital().size() > 2; })->capital();
+    const std::string_view song = std::find_if(entries().begin(), entries().end(), [](const PlacedEntry &e) {
+                                      return e.capital().size() > 2;
+                                  })->capital();
     QTest::newRow("first letter in capitals") << qText(song.substr(0, 1)) + qText(lower(song.substr(1)));
     // The guest song answers in the first edition's solo window only.
     for (std::string_view c : specialCodes(WindowId::Solo, RuleKind::Guest))

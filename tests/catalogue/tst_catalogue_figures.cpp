@@ -192,9 +192,12 @@ void TestCatalogueFigures::codeLengths()
     std::map<int, int> expected = f.codeLengths;
     for (const PlacedEntry &r : rows)
         expected.try_emplace(int(r.capital().size()), 0);
-    for (const auto &[length, count] : expected) {
+    // A lambda takes no structured binding in Emscripten's clang 14: the pair whole.
+    for (const auto &pair : expected) {
+        const int length = pair.first;
         CHECK_COUNT("codes of length " + std::to_string(length),
-                    select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), count, rows);
+                    select(rows, [&](const PlacedEntry &r) { return int(r.capital().size()) == length; }), pair.second,
+                    rows);
     }
 }
 
@@ -225,9 +228,11 @@ void TestCatalogueFigures::fieldUsage()
     std::map<std::string, int> expected = f.fieldUsage;
     for (const PlacedEntry &r : rows)
         expected.try_emplace(usageOf(*r.entry), 0);
-    for (const auto &[pattern, count] : expected) {
+    for (const auto &pair : expected) {
+        const std::string &pattern = pair.first;
         CHECK_COUNT("entries writing " + pattern,
-                    select(rows, [&](const PlacedEntry &r) { return usageOf(*r.entry) == pattern; }), count, rows);
+                    select(rows, [&](const PlacedEntry &r) { return usageOf(*r.entry) == pattern; }), pair.second,
+                    rows);
     }
 }
 

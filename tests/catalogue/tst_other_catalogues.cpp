@@ -183,7 +183,7 @@ std::string formsOf(const Entries &group)
     std::vector<std::string> forms;
     for (const PlacedEntry &r : group)
         forms.push_back(codeForm(r.capital()));
-    std::ranges::sort(forms);
+    std::sort(forms.begin(), forms.end());
     std::string out;
     for (const std::string &f : forms)
         out += (out.empty() ? "" : ", ") + f;
@@ -256,7 +256,7 @@ void TestOtherCatalogues::capitalAndSmallLetterCodes()
     for (const PlacedEntry &r : rows) {
         const auto all = r.entry->codes.all();
         if (all.size() != 2 || lower(all[0]) == all[0] || lower(all[0]) != all[1] ||
-            std::ranges::any_of(all[0], [](unsigned char c) { return std::islower(c); }))
+            std::any_of(all[0].begin(), all[0].end(), [](unsigned char c) { return std::islower(c); }))
             faults.push_back(r.name() + ": not a capital code and its small-letter form");
     }
     CHECK_NO_FAULTS(faults);
@@ -268,9 +268,12 @@ void TestOtherCatalogues::codeForms()
     std::map<std::string, int> expected = f.codeForms;
     for (const PlacedEntry &r : rows)
         expected.try_emplace(codeForm(r.capital()), 0);
-    for (const auto &[form, count] : expected)
-        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }), count,
-                    rows);
+    // A lambda takes no structured binding in Emscripten's clang 14: the pair whole.
+    for (const auto &pair : expected) {
+        const std::string &form = pair.first;
+        CHECK_COUNT(form, select(rows, [&](const PlacedEntry &r) { return codeForm(r.capital()) == form; }),
+                    pair.second, rows);
+    }
     // Only header entries join initials with a sign; the other signs stand in song codes.
     std::vector<std::string> faults;
     for (const PlacedEntry &r : rows) {
@@ -303,18 +306,19 @@ void TestOtherCatalogues::entriesWithTheSameTexts()
     std::vector<std::string> forms;
     for (const auto &g : same)
         forms.push_back(formsOf(g));
-    std::ranges::sort(forms);
+    std::sort(forms.begin(), forms.end());
     QVERIFY2(forms == f.sameTexts, ("groups that write the same texts:" + describe(same)).c_str());
 
     std::vector<Entries> creditOnly;
     for (const auto &g : groupsBy(rows, [](const Entry &e) { return std::tuple(e.title, e.album, e.time); })) {
-        if (std::ranges::any_of(g, [&](const PlacedEntry &r) { return r.entry->author != g.front().entry->author; }))
+        if (std::any_of(g.begin(), g.end(),
+                        [&](const PlacedEntry &r) { return r.entry->author != g.front().entry->author; }))
             creditOnly.push_back(g);
     }
     forms.clear();
     for (const auto &g : creditOnly)
         forms.push_back(formsOf(g));
-    std::ranges::sort(forms);
+    std::sort(forms.begin(), forms.end());
     QVERIFY2(forms == f.sameButCredit, ("groups that differ in the credit only:" + describe(creditOnly)).c_str());
 }
 
@@ -554,7 +558,7 @@ void TestOtherCatalogues::soloMarkedMultiTitle()
     QCOMPARE(int(titles.size()), 5);
     QCOMPARE(int(albums.size()), 3);
     auto starred = [](const std::vector<std::string_view> &parts) {
-        return std::ranges::count_if(parts, [](std::string_view p) { return p.starts_with('*'); });
+        return std::count_if(parts.begin(), parts.end(), [](std::string_view p) { return p.starts_with('*'); });
     };
     QCOMPARE(starred(titles), 1);
     QCOMPARE(starred(albums), 1);

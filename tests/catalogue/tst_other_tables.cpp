@@ -116,7 +116,7 @@ void TestOtherTables::everyCodeShowsItsEntry()
     for (const Entry *e : entries) {
         for (std::string_view title : split(textOf(e->title), " / ")) {
             if (!title.empty())
-                QVERIFY2(std::ranges::find(shown, title) != shown.end(), std::string(title).c_str());
+                QVERIFY2(std::find(shown.begin(), shown.end(), title) != shown.end(), std::string(title).c_str());
         }
     }
 }

@@ -33,7 +33,7 @@ Entries entriesOf(Catalogue catalogue)
 Entries select(const Entries &from, const std::function<bool(const PlacedEntry &)> &pick)
 {
     Entries out;
-    std::ranges::copy_if(from, std::back_inserter(out), pick);
+    std::copy_if(from.begin(), from.end(), std::back_inserter(out), pick);
     return out;
 }
 
@@ -88,14 +88,14 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 std::string lower(std::string_view s)
 {
     std::string out(s);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
 std::string upper(std::string_view s)
 {
     std::string out(s);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return out;
 }
 
@@ -106,7 +106,7 @@ bool matches(std::string_view text, const std::regex &pattern)
 
 bool printableAscii(std::string_view text)
 {
-    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7e; });
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
 bool isHeader(const PlacedEntry &e) { return writtenEmpty(e.entry->title); }
@@ -163,7 +163,7 @@ bool validAnnotation(std::string_view inside)
     if (note != std::string_view::npos && note + 3 == inside.size())
         return false;
     const auto dates = split(inside.substr(0, note), " & ");
-    return dates.size() <= 2 && std::ranges::all_of(dates, validDate);
+    return dates.size() <= 2 && std::all_of(dates.begin(), dates.end(), validDate);
 }
 
 TitlePart splitAnnotation(std::string_view title)
@@ -174,14 +174,16 @@ TitlePart splitAnnotation(std::string_view title)
     const bool closed = title.ends_with(')');
     const std::string_view inside = title.substr(open + 2, title.size() - open - (closed ? 3 : 2));
     if (inside.find(')') != std::string_view::npos ||
-        std::ranges::none_of(inside, [](unsigned char c) { return std::isdigit(c); }))
+        std::none_of(inside.begin(), inside.end(), [](unsigned char c) { return std::isdigit(c); }))
         return {title, {}};
     return {title.substr(0, open), inside, closed};
 }
 
 bool hasReleaseDate(const PlacedEntry &e)
 {
-    return std::ranges::any_of(titlesOf(e), [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
+    const std::vector<std::string_view> titles = titlesOf(e);
+    return std::any_of(titles.begin(), titles.end(),
+                       [](std::string_view t) { return !splitAnnotation(t).annotation.empty(); });
 }
 
 std::vector<std::string> lengthFaults(const Entries &entries, std::size_t longestTime)
@@ -276,7 +278,7 @@ std::string countFault(std::string_view what, const Entries &selected, int want,
     std::string fault = std::string(what) + ": " + std::to_string(selected.size()) + " of " +
                         std::to_string(from.size()) + " entries, want " + std::to_string(want);
     const Entries others = select(from, [&](const PlacedEntry &e) {
-        return std::ranges::none_of(selected, [&](const PlacedEntry &s) { return s.entry == e.entry; });
+        return std::none_of(selected.begin(), selected.end(), [&](const PlacedEntry &s) { return s.entry == e.entry; });
     });
     constexpr std::size_t fewEnoughToName = 20;
     if (selected.size() <= others.size() && selected.size() <= fewEnoughToName)
