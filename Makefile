@@ -170,7 +170,7 @@ WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
 # until `make test-web` configures it with them.
 web: $(STAMPS)/build $(STAMPS)/web
 	@mkdir -p $(WEB_BUILD)
-	@$(WEB_CONFIGURE) $(if $(wildcard $(WEB_BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+	@$(WEB_CONFIGURE) $(if $(wildcard $(WEB_BUILD)/Makefile),,-DBUILD_TESTING=OFF) \
 	    >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
 
