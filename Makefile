@@ -66,7 +66,7 @@ $(ASAN_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	cmake --preset asan $(CMAKE_FLAGS)
 
 test-asan: $(ASAN_BUILD)/Makefile
-	cmake --build --preset asan --parallel 2
+	cmake --build --preset asan --parallel $(shell nproc)
 	ctest --preset asan --parallel 2
 
 # The lookup fuzzer of each edition, a clang build of its own, for FUZZ_SECONDS each. The seeds
@@ -77,7 +77,7 @@ $(FUZZ_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 fuzz: $(FUZZ_BUILD)/Makefile
-	cmake --build $(FUZZ_BUILD) --parallel 2
+	cmake --build $(FUZZ_BUILD) --parallel $(shell nproc)
 	@for suffix in "" -2002; do \
 	    seeds=$(FUZZ_BUILD)/seeds$$suffix corpus=$(FUZZ_BUILD)/corpus$$suffix log=$(FUZZ_BUILD)/fuzz$$suffix.log; \
 	    rm -rf $$seeds && $(FUZZ_BUILD)/fuzz-seeds$$suffix $$seeds && mkdir -p $$corpus || exit 1; \
@@ -93,7 +93,7 @@ $(FUZZ_COVERAGE_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
 
 fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/Makefile
-	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel 2
+	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel $(shell nproc)
 	@LLVM_PROFILE_FILE=$(FUZZ_COVERAGE_BUILD)/corpus.profraw $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -runs=0 \
 	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
 	@llvm-profdata-14 merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
