@@ -32,5 +32,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // A Wayland compositor finds the window's name and icon in this entry.
     QGuiApplication::setDesktopFileName(vornix::qText(vornix::release::desktopId));
-    return vornix::runProgram(app);
+    return vornix::endOfProcess(vornix::runProgram(app));
 }

@@ -69,5 +69,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTimer::singleShot(0, &app, openTwoThenQuit);
-    return vornix::runProgram(app);
+    return vornix::endOfProcess(vornix::runProgram(app));
 }
