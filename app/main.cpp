@@ -4,6 +4,7 @@
 #include "app/run.h"
 #include "editions/release.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <QApplication>
 

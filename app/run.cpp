@@ -8,13 +8,9 @@
 #include "windows/fonts.h"
 #include "windows/platform.h"
 #include "windows/secondary_windows.h"
-#include "windows/window_frame.h"
 
 #include <QApplication>
 #include <QWidget>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace vornix {
 
@@ -30,15 +26,6 @@ int runProgram(QApplication &app)
     });
     desktop.program().start();
     return QApplication::exec();
-}
-
-int endOfProcess(int exitCode)
-{
-    if (!onWayland())
-        return exitCode;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(exitCode);
 }
 
 } // namespace vornix

@@ -15,10 +15,4 @@ namespace vornix {
 // Returns the program's exit code.
 int runProgram(QApplication &app);
 
-// What main() returns once the program has ended. Under Wayland the process
-// ends here instead, before the application object's teardown, in which Qt
-// stops its Wayland event threads and may wait for ever for one left
-// reading from the compositor.
-int endOfProcess(int exitCode);
-
 } // namespace vornix

@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace vornix {
@@ -151,6 +153,15 @@ HidingBetweenFrames *waitingHide(const QWidget &window)
 } // namespace
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
+
+int endOfProcess(int exitCode)
+{
+    if (!onWayland())
+        return exitCode;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
 
 void WindowFrame::showing(QWidget &window)
 {

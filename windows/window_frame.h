@@ -90,4 +90,10 @@ void bringBack(QWidget &window);
 // Under Wayland the compositor alone places and activates windows.
 bool onWayland();
 
+// What main() returns once the program has ended. Under Wayland the process
+// ends here instead, before the application object's teardown, in which Qt
+// stops its Wayland event threads and may wait for ever for one left
+// reading from the compositor.
+int endOfProcess(int exitCode);
+
 } // namespace vornix

@@ -8,6 +8,7 @@
 // that the program never got as far as the Quit button.
 
 #include "app/run.h"
+#include "windows/window_frame.h"
 
 #include <QAction>
 #include <QApplication>
