@@ -61,7 +61,7 @@ struct DesktopReach {
     bool raise = true;    // activate a window as a taskbar does
     enum { AnyWindow, ActiveWindowOnly, Nothing } close = AnyWindow;
     bool closesWithoutCloseBox = true;
-    bool activates = true;      // a window shown becomes the active one
+    bool activates = true;      // a window shown becomes the active one, as the walk can see
     bool frontActivates = true; // so does one shown already, brought to the front
     int answerMs = 0;           // how long the desktop may take to answer; 0: at once
 };
@@ -95,7 +95,10 @@ DesktopReach desktopReach()
                 .activates = false,
                 .answerMs = 5000};
     }
-    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .answerMs = 5000};
+    // The walk reaches each X11 window by its id, never through the active
+    // one, and a window manager may keep the focus from a window that asks
+    // for it (xfwm4 now and then does so for the Help window at Quit).
+    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .activates = false, .answerMs = 5000};
 }
 
 // Tells which of the program's windows the desktop asked to close, while it lives.
@@ -357,8 +360,15 @@ void Walk::awaitActivation()
         const QList<QWidget *> found = windowsNamed(form);
         return found.size() == 1 && activeOnTheDesktop(*found[0]);
     };
-    if (!QTest::qWaitFor(active, reach_.answerMs))
-        notActivated_ = QString("%1 was shown but did not become active").arg(designName(*shown).data());
+    if (QTest::qWaitFor(active, reach_.answerMs))
+        return;
+    QString insteadActive = QStringLiteral("none");
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (activeOnTheDesktop(*w))
+            insteadActive = w->objectName();
+    }
+    notActivated_ =
+        QString("%1 was shown but did not become active (active: %2)").arg(designName(*shown).data(), insteadActive);
 }
 
 bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
