@@ -17,6 +17,7 @@ namespace {
 
 void raiseAndActivate(QWidget &w)
 {
+    callOffHide(w);
     bringBack(w);
     w.show();
     w.raise();
@@ -41,8 +42,9 @@ Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
 
 Desktop::~Desktop()
 {
-    // Unloaded windows still waiting for their deletion go now; the loaded
-    // ones go with windows_.
+    // Unloaded windows still waiting to be hidden or deleted go now; the
+    // loaded ones go with windows_.
+    letWaitingHidesThrough();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -77,7 +79,7 @@ void Desktop::showAgain(WindowId form) { raiseAndActivate(*window(form)); }
 
 void Desktop::bringToFront(WindowId form) { raiseAndActivate(*window(form)); }
 
-void Desktop::hide(WindowId form) { window(form)->hide(); }
+void Desktop::hide(WindowId form) { hideBetweenFrames(*window(form)); }
 
 // Unloading often runs inside one of the window's own handlers (Quit, OK, a
 // menu item), which still use it after the command returns: it is deleted
@@ -88,8 +90,7 @@ void Desktop::unload(WindowId form)
 {
     QWidget *discarded = window(form).release();
     const bool wasActive = discarded->isActiveWindow();
-    discarded->hide();
-    discarded->deleteLater();
+    hideBetweenFrames(*discarded, [discarded] { discarded->deleteLater(); });
     if (wasActive && !isCatalogueWindow(form))
         activateCurrentCatalogue();
 }

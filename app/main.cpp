@@ -4,6 +4,7 @@
 #include "app/run.h"
 #include "editions/release.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <QApplication>
 
@@ -32,5 +33,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // A Wayland compositor finds the window's name and icon in this entry.
     QGuiApplication::setDesktopFileName(vornix::qText(vornix::release::desktopId));
-    return vornix::runProgram(app);
+    return vornix::endOfProcess(vornix::runProgram(app));
 }

@@ -5,10 +5,14 @@
 
 #include "windows/platform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace vornix {
@@ -77,9 +81,87 @@ private:
     QWindow &handle_;
 };
 
+constexpr const char *hidingName = "vornixHidingBetweenFrames";
+
+// Waits, as a child of its window, for the moment to hide it. The window is
+// out of the program's model meanwhile: it takes no input, and no close
+// request from the desktop.
+class HidingBetweenFrames : public QObject {
+public:
+    HidingBetweenFrames(QWidget &window, std::function<void()> hidden)
+        : QObject(&window), window_(window), hidden_(std::move(hidden))
+    {
+        setObjectName(QLatin1StringView(hidingName));
+        QWindow *handle = window.windowHandle();
+        // What is left to draw is drawn now, and nothing after it: only the
+        // first request can be one handed on from before a newer frame.
+        QEvent drawNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(handle, &drawNow);
+        window.setUpdatesEnabled(false);
+        handle->installEventFilter(this);
+        handle->requestUpdate();
+        QTimer::singleShot(500, this, [this] { hide(); });
+    }
+
+    void replace(std::function<void()> hidden) { hidden_ = std::move(hidden); }
+
+    // Ends the wait, and this object, with the window shown.
+    void callOff()
+    {
+        window_.setUpdatesEnabled(true);
+        delete this;
+    }
+
+    void hide()
+    {
+        QWidget &window = window_;
+        const std::function<void()> hidden = std::move(hidden_);
+        delete this;
+        window.hide();
+        window.setUpdatesEnabled(true);
+        if (hidden)
+            hidden();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->isInputEvent() || event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        if (++requestsThrough == 2)
+            hide();
+        else
+            window_.windowHandle()->requestUpdate();
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    std::function<void()> hidden_;
+    int requestsThrough = 0;
+};
+
+HidingBetweenFrames *waitingHide(const QWidget &window)
+{
+    return static_cast<HidingBetweenFrames *>(
+        window.findChild<QObject *>(QLatin1StringView(hidingName), Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
+
+int endOfProcess(int exitCode)
+{
+    if (!onWayland())
+        return exitCode;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
 
 void WindowFrame::showing(QWidget &window)
 {
@@ -124,11 +206,47 @@ void bringBack(QWidget &window)
     // minimised, and under KWin that record now and then lags: ask anyway.
     if (window.isVisible())
         mapIconic(window);
-    window.setProperty(minimisedOnWayland, false);
+    // Still minimised until the new surface is up: a showing that calls the
+    // hide off brings the window back anew.
     if (wayland && window.isVisible()) {
-        window.hide();
-        window.show();
+        hideBetweenFrames(window, [&window] {
+            window.setProperty(minimisedOnWayland, false);
+            window.show();
+        });
+        return;
     }
+    window.setProperty(minimisedOnWayland, false);
+}
+
+void hideBetweenFrames(QWidget &window, std::function<void()> hidden)
+{
+    if (HidingBetweenFrames *waiting = waitingHide(window)) {
+        waiting->replace(std::move(hidden));
+        return;
+    }
+    if (!onWayland() || !window.isVisible() || !window.windowHandle()) {
+        window.hide();
+        if (hidden)
+            hidden();
+        return;
+    }
+    new HidingBetweenFrames(window, std::move(hidden));
+}
+
+void callOffHide(QWidget &window)
+{
+    if (HidingBetweenFrames *waiting = waitingHide(window))
+        waiting->callOff();
+}
+
+void letWaitingHidesThrough()
+{
+    const auto waiting = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return waitingHide(*w); });
+    };
+    while (waiting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace vornix

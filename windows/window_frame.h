@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+
 namespace vornix {
 
 class WindowFrame {
@@ -64,6 +66,22 @@ private:
     WindowFrame frame_;
 };
 
+// Hides the window, then calls hidden. Under Wayland Qt's frame thread and a
+// hiding window both destroy the frame that the window waits for, and may do
+// so at the same moment: there a window is hidden only between frames, once it
+// has stopped drawing and two update requests have come through (Qt lets one
+// through only while no frame is pending, but may hand on one asked for
+// before a newer frame), or after half a second without (a minimised window
+// gets no frames). A hide asked for again while one waits replaces it.
+void hideBetweenFrames(QWidget &window, std::function<void()> hidden = {});
+
+// A hide still waiting for its moment is called off: the window stays shown.
+void callOffHide(QWidget &window);
+
+// Runs the event loop, but for the user's input, until no window waits to be
+// hidden between frames: half a second at the most.
+void letWaitingHidesThrough();
+
 // A minimised window back on the screen, as it was. A Wayland compositor gives
 // no minimised window back to its client: there only a new surface, made by
 // hiding and showing the window, comes on the screen.
@@ -71,5 +89,11 @@ void bringBack(QWidget &window);
 
 // Under Wayland the compositor alone places and activates windows.
 bool onWayland();
+
+// What main() returns once the program has ended. Under Wayland the process
+// ends here instead, before the application object's teardown, in which Qt
+// stops its Wayland event threads and may wait for ever for one left
+// reading from the compositor.
+int endOfProcess(int exitCode);
 
 } // namespace vornix

@@ -34,11 +34,13 @@
 #include <QRandomGenerator>
 #include <QWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace vornix;
@@ -59,7 +61,9 @@ struct DesktopReach {
     bool raise = true;    // activate a window as a taskbar does
     enum { AnyWindow, ActiveWindowOnly, Nothing } close = AnyWindow;
     bool closesWithoutCloseBox = true;
-    int answerMs = 0; // how long the desktop may take to answer; 0: at once
+    bool activates = true;      // a window shown becomes the active one, as the walk can see
+    bool frontActivates = true; // so does one shown already, brought to the front
+    int answerMs = 0;           // how long the desktop may take to answer; 0: at once
 };
 
 DesktopReach desktopReach()
@@ -69,23 +73,56 @@ DesktopReach desktopReach()
     if (onWayland()) {
         // A Wayland client can ask for its own window to be minimised or
         // maximised, as Qt's title bar does, but nothing outside the
-        // compositor can activate a window. A nested compositor takes Alt+F4
-        // from its X server, for the active window alone; headless weston has
-        // no keyboard at all.
+        // compositor can activate a window, and the compositor activates a
+        // window of the program only when it comes on the screen afresh. A
+        // nested compositor takes Alt+F4 from its X server, for the active
+        // window alone; headless weston has no keyboard at all.
         const bool nested = qEnvironmentVariableIsSet("DISPLAY");
         return {.name = nested ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
                 .raise = false,
                 .close = nested ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
+                .activates = nested,
+                .frontActivates = false,
                 .answerMs = 5000};
     }
     const QString wm = windowManagerName();
     if (wm.isEmpty()) {
         // Minimising and activation are a window manager's; without one only
         // WM_DELETE_WINDOW is left.
-        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
+        return {.name = QStringLiteral("X11, no window manager"),
+                .minimise = false,
+                .raise = false,
+                .activates = false,
+                .answerMs = 5000};
     }
-    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .answerMs = 5000};
+    // The walk reaches each X11 window by its id, never through the active
+    // one, and a window manager may keep the focus from a window that asks
+    // for it (xfwm4 now and then does so for the Help window at Quit).
+    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .activates = false, .answerMs = 5000};
 }
+
+// Tells which of the program's windows the desktop asked to close, while it lives.
+class CloseWatch : public QObject {
+public:
+    explicit CloseWatch(std::function<void(WindowId)> closing) : closing_(std::move(closing))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched->isWidgetType()) {
+            for (WindowId form : allWindows) {
+                if (watched->objectName() == QLatin1StringView(designName(form)))
+                    closing_(form);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(WindowId)> closing_;
+};
 
 struct UserAction {
     Kind kind;
@@ -191,7 +228,8 @@ public:
         }
         life_.reset(); // the old program's windows go before the new ones come
         deletePending();
-        life_ = std::make_unique<Life>();
+        life_ = std::make_unique<Life>(reach_.frontActivates);
+        awaitActivation();
     }
 
     // How often the model loaded the window, over every program so far.
@@ -211,6 +249,11 @@ public:
     // take counts.
     std::optional<QString> fault() const;
 
+    // The user goes on once the desktop has settled what the program asked:
+    // the window it showed last is then the active one, as the desktop has it.
+    // One that never becomes so is a fault.
+    void awaitActivation();
+
 private:
     struct Life {
         ProgramRun run;
@@ -218,10 +261,17 @@ private:
         Program model{host};
         WindowArray<bool> minimised;
         int broughtBack = 0;
-        Life()
+        std::optional<WindowId> shownLast; // by the last action, and still shown
+        explicit Life(bool frontActivates)
         {
-            // A window the program shows comes back from being minimised.
-            host.carryOut = [this](HostStep step, WindowId form) {
+            host.carryOut = [this, frontActivates](HostStep step, WindowId form) {
+                // A window brought back from being minimised is shown afresh.
+                if (step == HostStep::Show || step == HostStep::ShowAgain ||
+                    (step == HostStep::Front && (frontActivates || minimised[form])))
+                    shownLast = form;
+                else if (step != HostStep::Load && shownLast == form)
+                    shownLast.reset();
+                // A window the program shows comes back from being minimised.
                 if (step == HostStep::Load || step == HostStep::Hide || !minimised[form])
                     return;
                 minimised[form] = false;
@@ -241,6 +291,7 @@ private:
     WindowArray<int> loads_; // of the programs before this one
     int broughtBack_ = 0;
     std::unique_ptr<Life> life_;
+    std::optional<QString> notActivated_;
 };
 
 bool Walk::perform(const UserAction &a)
@@ -296,7 +347,28 @@ bool Walk::perform(const UserAction &a)
     // Back in the event loop: queued requests run, then deferred deletion.
     QCoreApplication::processEvents();
     deletePending();
+    awaitActivation();
     return true;
+}
+
+void Walk::awaitActivation()
+{
+    const std::optional<WindowId> shown = std::exchange(life_->shownLast, std::nullopt);
+    if (!reach_.activates || !shown || ended())
+        return;
+    const auto active = [form = *shown] {
+        const QList<QWidget *> found = windowsNamed(form);
+        return found.size() == 1 && activeOnTheDesktop(*found[0]);
+    };
+    if (QTest::qWaitFor(active, reach_.answerMs))
+        return;
+    QString insteadActive = QStringLiteral("none");
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (activeOnTheDesktop(*w))
+            insteadActive = w->objectName();
+    }
+    notActivated_ =
+        QString("%1 was shown but did not become active (active: %2)").arg(designName(*shown).data(), insteadActive);
 }
 
 bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
@@ -318,19 +390,26 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
         handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
         break;
     }
-    case Kind::DesktopClose:
+    case Kind::DesktopClose: {
         if (reach_.close == DesktopReach::Nothing || (!reach_.closesWithoutCloseBox && !editionRow(a.window)->closeBox))
             return false;
-        if (reach_.close == DesktopReach::ActiveWindowOnly) {
-            // The key reaches whichever window the compositor has activated;
-            // the activation of a window just shown may still be on its way.
-            QTest::qWait(200);
-            if (!window.isActiveWindow())
-                return false;
+        if (reach_.close == DesktopReach::AnyWindow) {
+            closeAsTheDesktop(window);
+            life_->model.closeBox(a.window);
+            break;
         }
+        // Alt+F4 reaches whichever window the compositor has activated, which
+        // the program hears of a round trip later: the model follows the window
+        // that the key reached.
+        if (!window.isActiveWindow())
+            return false;
+        std::optional<WindowId> reached;
+        CloseWatch watch([&reached](WindowId form) { reached = form; });
         closeAsTheDesktop(window);
-        life_->model.closeBox(a.window);
+        if (QTest::qWaitFor([&reached] { return reached.has_value(); }, reach_.answerMs))
+            life_->model.closeBox(*reached);
         break;
+    }
     case Kind::Raise:
         if (!reach_.raise)
             return false;
@@ -407,6 +486,8 @@ void Walk::chooseFromMenu(QWidget &window, const UserAction &a)
 
 std::optional<QString> Walk::fault() const
 {
+    if (notActivated_)
+        return notActivated_;
     std::optional<QString> found;
     const auto settled = [this, &found] {
         deletePending();
@@ -646,20 +727,10 @@ quint64 envNumber(const char *name, quint64 otherwise)
     return ok ? n : otherwise;
 }
 
-} // namespace
-
-class TestWalk : public QObject {
-    Q_OBJECT
-
-private slots:
-    void windowsFollowTheModel();
-};
-
-void TestWalk::windowsFollowTheModel()
+// Walks count actions from the seed, or as many as seconds allow (0: no
+// bound); a failure shrinks and names the shortest list of actions that fails.
+void walkFrom(quint64 seed, quint64 count, quint64 seconds)
 {
-    const quint64 seed = envNumber("VORNIX_WALK_SEED", QRandomGenerator::global()->generate64());
-    const quint64 count = envNumber("VORNIX_WALK_ACTIONS", 100000);
-    const quint64 seconds = envNumber("VORNIX_WALK_SECONDS", 0);
     const DesktopReach reach = desktopReach();
     qInfo("seed %llu (replay with VORNIX_WALK_SEED=%llu), on %s", seed, seed, qPrintable(reach.name));
 
@@ -717,6 +788,42 @@ void TestWalk::windowsFollowTheModel()
           i, clock.elapsed() / 1000, programs, launches + walk->launches(), byDesktop[Kind::Minimise],
           walk->broughtBack(), byDesktop[Kind::Maximise], byDesktop[Kind::DesktopClose], byDesktop[Kind::Raise],
           qPrintable(loads));
+}
+
+} // namespace
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsFollowTheModel();
+    void knownWalks_data();
+    void knownWalks();
+};
+
+void TestWalk::windowsFollowTheModel()
+{
+    walkFrom(envNumber("VORNIX_WALK_SEED", QRandomGenerator::global()->generate64()),
+             envNumber("VORNIX_WALK_ACTIONS", 100000), envNumber("VORNIX_WALK_SECONDS", 0));
+}
+
+// Walks that once found a fault, replayed on every desktop, each to the
+// action where it failed.
+void TestWalk::knownWalks_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<quint64>("actions");
+    // Under mutter as a Wayland compositor: the notice window, minimised and
+    // shown again by File > Print, became the active window only after Alt+F4
+    // had been pressed for the band window, and the key closed the notice.
+    QTest::newRow("Alt+F4 after a window shown again") << quint64(7087643759683673088) << quint64(24);
+}
+
+void TestWalk::knownWalks()
+{
+    QFETCH(quint64, seed);
+    QFETCH(quint64, actions);
+    walkFrom(seed, actions, 0);
 }
 
 VORNIX_GUI_TEST_MAIN(TestWalk)

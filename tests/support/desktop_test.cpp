@@ -36,6 +36,7 @@ void click(QWidget &control, QPoint at)
     stampAsUserInput();
     QWidget *window = control.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
+    letWaitingHidesThrough();
 }
 
 void type(QWidget &control, const QString &keys)
@@ -107,6 +108,7 @@ bool requestClose(QWidget &window)
     QCloseEvent event;
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(&window, &event); // sendEvent() would make it the program's own
+    letWaitingHidesThrough();
     return event.isAccepted();
 }
 
@@ -219,7 +221,11 @@ ProgramRun::ProgramRun(Secondary secondary)
         qWarning("the band window did not become active");
 }
 
-void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deletePending()
+{
+    letWaitingHidesThrough();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 bool minimisable(WindowId form) { return !isCatalogueWindow(form) && secondaryDesign(form).titleBar == TitleBar::Full; }
 

@@ -28,7 +28,8 @@ namespace vornix::guitest {
 
 // A left click as the desktop delivers it: to the window, which passes it to
 // the control under the pointer. A handler that ends the window thus runs
-// inside the window's own event handling.
+// inside the window's own event handling. Under Wayland what the user does or
+// sees next waits for the windows it hides (hideBetweenFrames).
 void click(QWidget &control, QPoint at);
 inline void click(QWidget &control) { click(control, control.rect().center()); }
 
@@ -170,7 +171,7 @@ struct ProgramRun {
 
 QPoint standInPosition(WindowId form);
 
-// Windows still waiting for deletion go now.
+// Windows still waiting to be hidden, then those waiting for deletion, go now.
 void deletePending();
 
 // The top-level windows with this identifier: one at the most, in a sound program.

@@ -4,6 +4,7 @@
 #include "tests/support/gui_test.h"
 
 #include "windows/fonts.h"
+#include "windows/window_frame.h"
 
 #include <QLocale>
 
@@ -52,7 +53,7 @@ int run(QObject &test, int argc, char **argv)
     testLog = qInstallMessageHandler(dropPlatformLimits);
     const int failures = QTest::qRun();
     QTest::qCleanup();
-    return failures;
+    return endOfProcess(failures);
 }
 
 void prepareApplication()

@@ -25,6 +25,7 @@ namespace vornix::guitest {
 void prepareEnvironment(); // before the QApplication exists
 void prepareApplication(); // right after
 // Runs the test object, quiet about what the offscreen platform cannot do.
+// Under Wayland the process ends there, as the program does (endOfProcess).
 int run(QObject &test, int argc, char **argv);
 
 // Waits until Qt takes the window for the active one, which is what keys and
