@@ -18,7 +18,9 @@ namespace {
 void raiseAndActivate(QWidget &w)
 {
     bringBack(w);
-    w.show();
+    // Not show(): in a browser Qt shows every plain window full screen, and
+    // putting it back gives it the size it had before its layout fixed it.
+    w.setVisible(true);
     w.raise();
     w.activateWindow();
 }
