@@ -43,6 +43,10 @@ void substituteDesignFamily()
         }
     }
     QFont::insertSubstitution(design, standIn);
+#ifdef VORNIX_DEFAULT_FONT_POINTS
+    // Where no desktop gives the widgets their font, the stand-in does.
+    QGuiApplication::setFont(QFont(standIn, VORNIX_DEFAULT_FONT_POINTS));
+#endif
 }
 
 QFont designFont(layout::DesignFont font)
