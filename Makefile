@@ -158,7 +158,7 @@ test-windows: windows $(STAMPS)/test
 WEB_BUILD := build-wasm
 WEB_SITE := build-web
 # Emscripten's folder as Qt wants it, and Debian's JavaScript modules for its tools.
-WEB_ENV = cache=$${VORNIX_CACHE:-$${XDG_CACHE_HOME:-$$HOME/.cache}/vornix} && . tools/wasm/emscripten.sh
+WEB_ENV = . tools/cache.sh && . tools/wasm/emscripten.sh
 WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
 	cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS) \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \

@@ -19,7 +19,9 @@ void raiseAndActivate(QWidget &w)
 {
     callOffHide(w);
     bringBack(w);
-    w.show();
+    // Not show(): in a browser Qt shows every plain window full screen, and
+    // putting it back gives it the size it had before its layout fixed it.
+    w.setVisible(true);
     w.raise();
     w.activateWindow();
 }

@@ -22,7 +22,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -gt 0 ] || set -- run test windows test-windows
 root=${VORNIX_FRESH_ROOT:-/var/tmp/vornix-fresh-root}
-cache=${VORNIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vornix}
+. "$here/tools/cache.sh"
 archives=/var/cache/apt/archives
 times=""
 

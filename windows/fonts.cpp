@@ -5,7 +5,6 @@
 
 #include "windows/qt_text.h"
 
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -20,10 +19,11 @@ QString designFamilyName() { return qText(layout::designFamily); }
 
 void substituteDesignFamily()
 {
-    // Fonts the program carries itself, where the platform gives Qt none to
-    // choose from (a web browser); elsewhere there are none.
-    for (QDirIterator it(QStringLiteral(":/carried-fonts"), QDir::Files); it.hasNext();)
-        QFontDatabase::addApplicationFont(it.next());
+    // The font the program carries where the platform gives Qt none to
+    // choose from (a web browser).
+#ifdef VORNIX_CARRIED_FONT
+    QFontDatabase::addApplicationFont(QStringLiteral(VORNIX_CARRIED_FONT));
+#endif
     // families() lists what is installed without resolving aliases;
     // QFontDatabase::hasFamily() would resolve them, which is the cost we avoid.
     const QStringList installed = QFontDatabase::families();
@@ -43,6 +43,10 @@ void substituteDesignFamily()
         }
     }
     QFont::insertSubstitution(design, standIn);
+#ifdef VORNIX_DEFAULT_FONT_POINTS
+    // Where no desktop gives the widgets their font, the stand-in does.
+    QGuiApplication::setFont(QFont(standIn, VORNIX_DEFAULT_FONT_POINTS));
+#endif
 }
 
 QFont designFont(layout::DesignFont font)

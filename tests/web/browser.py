@@ -19,17 +19,17 @@ import functools
 import http.server
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
 import threading
 import time
 
-# Headless as root in a container: no sandbox, no GPU (WebGL runs on
-# SwiftShader), and nothing of Chromium's own that goes to the network.
+# Headless, no GPU (WebGL runs on SwiftShader), and nothing of Chromium's own
+# that goes to the network. Chromium's sandbox refuses to run as root.
 CHROMIUM_FLAGS = [
-    "--headless=new",
-    "--no-sandbox",
+    "--headless",
     "--disable-gpu",
     "--enable-unsafe-swiftshader",
     "--disable-quic",
@@ -121,8 +121,8 @@ class Browser:
             os.dup2(to_child_r, 3)
             os.dup2(from_child_w, 4)
 
-        flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}",
-                                  f"--window-size={self.window[0]},{self.window[1]}", "about:blank"]
+        flags = CHROMIUM_FLAGS + (["--no-sandbox"] if os.geteuid() == 0 else []) + [
+            f"--user-data-dir={self.profile}", f"--window-size={self.window[0]},{self.window[1]}", "about:blank"]
         self.log = open(os.path.join(self.profile, "chromium.log"), "wb")
         # The child's 3 and 4 are made after the fork, and kept open.
         self.process = subprocess.Popen([chromium] + flags, preexec_fn=child_pipes, pass_fds=(3, 4),
@@ -159,7 +159,6 @@ class Browser:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 return None
-            import select
             ready, _, _ = select.select([self.from_child], [], [], remaining)
             if not ready:
                 return None

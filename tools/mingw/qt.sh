@@ -6,7 +6,7 @@
 # their tests use; cached by Qt version, compiler and options.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${VORNIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vornix}
+. "$here/../cache.sh"
 . "$here/../qt-from-source.sh"
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 

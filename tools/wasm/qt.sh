@@ -6,7 +6,7 @@
 # what the programs use; cached by Qt version, Emscripten version and options.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${VORNIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vornix}
+. "$here/../cache.sh"
 . "$here/../qt-from-source.sh"
 . "$here/emscripten.sh"
 
