@@ -8,6 +8,7 @@
 // that the program never got as far as the Quit button.
 
 #include "app/run.h"
+#include "tests/support/desktop_test.h"
 #include "windows/window_frame.h"
 
 #include <QAction>
@@ -22,18 +23,13 @@
 
 namespace {
 
-QWidget *topLevel(QLatin1StringView name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name)
-            return w;
-    }
-    return nullptr;
-}
+using vornix::WindowId;
 
-bool exposed(QLatin1StringView name)
+QWidget *topLevel(WindowId form) { return vornix::guitest::windowsNamed(form).value(0); }
+
+bool exposed(WindowId form)
 {
-    const QWidget *w = topLevel(name);
+    const QWidget *w = topLevel(form);
     return w && w->windowHandle() && w->windowHandle()->isExposed();
 }
 
@@ -45,21 +41,20 @@ void giveUp(const char *why)
 
 void openTwoThenQuit()
 {
-    if (!QTest::qWaitFor([] { return exposed(QLatin1StringView("Form1")); }, 20000))
+    if (!QTest::qWaitFor([] { return exposed(WindowId::Band); }, 20000))
         giveUp("the band window did not come on the screen");
-    QWidget *band = topLevel(QLatin1StringView("Form1"));
+    QWidget *band = topLevel(WindowId::Band);
     for (const char *item : {"About", "Statistics"}) {
         auto *action = band->findChild<QAction *>(QLatin1StringView(item));
         if (!action)
             giveUp("a menu item is missing");
         action->trigger();
     }
-    if (!QTest::qWaitFor([] { return exposed(QLatin1StringView("Form2")) && exposed(QLatin1StringView("Form3")); },
-                         20000))
+    if (!QTest::qWaitFor([] { return exposed(WindowId::About) && exposed(WindowId::Statistics); }, 20000))
         giveUp("About and Statistics did not come on the screen");
-    QTest::mouseClick(topLevel(QLatin1StringView("Form3"))->findChild<QPushButton *>(QLatin1StringView("OK")),
+    QTest::mouseClick(topLevel(WindowId::Statistics)->findChild<QPushButton *>(QLatin1StringView("OK")),
                       Qt::LeftButton);
-    if (!QTest::qWaitFor([] { return !topLevel(QLatin1StringView("Form3")); }, 20000))
+    if (!QTest::qWaitFor([] { return !topLevel(WindowId::Statistics); }, 20000))
         giveUp("the Statistics window stayed");
     QTest::mouseClick(band->findChild<QPushButton *>(QLatin1StringView("Command2")), Qt::LeftButton);
 }
