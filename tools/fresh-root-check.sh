@@ -2,31 +2,44 @@
 # SPDX-FileCopyrightText: 2026 The VORNIX developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The README's set-up, tried as a newcomer tries it: a bare Debian 12 root
-# (debootstrap minbase with git, make and ca-certificates, and the machine's
-# own Debian sources), the last commit cloned into it, and each command run
-# there as the README writes it:
-#   sh tools/fresh-root-check.sh [STEP...]
+# The README's set-up, tried as a newcomer tries it: a bare Debian root of the
+# release asked for, 13 (trixie, the default) or 12 (bookworm), made by
+# debootstrap minbase with git, make and ca-certificates and the machine's own
+# Debian mirror, the last commit cloned into it, and each command run there as
+# the README writes it:
+#   sh tools/fresh-root-check.sh [--debian 13|12] [STEP...]
 # A step is what follows `make`, e.g. "fuzz FUZZ_SECONDS=30"; `run` waits until the band window is on the
 # display, an Xvfb outside the root whose socket alone is bound in, then
 # ends the program. Without steps: the README's, run test windows test-windows.
 #
 # Each step runs in a private mount and process namespace, which takes its
 # mounts and processes with it when it ends, failed or not. Only the Qt
-# builds' cache (~/.cache/vornix) and apt's downloaded packages are shared
-# with this machine; every package is installed afresh. Needs root.
+# builds' cache (~/.cache/vornix) and the release's downloaded packages are
+# kept on this machine; every package is installed afresh. Needs root.
 # VORNIX_FRESH_ROOT names the folder (removed first and at the end);
 # VORNIX_KEEP_ROOT=1 keeps it for a look after a failure.
 set -eu
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root, to make and enter the root" >&2; exit 2; }
 here=$(cd "$(dirname "$0")/.." && pwd)
+debian=13
+if [ "${1:-}" = --debian ]; then
+    debian=${2:-}
+    shift 2 || true
+fi
+case $debian in
+13) suite=trixie ;;
+12) suite=bookworm ;;
+*) echo "$0: --debian takes 13 or 12" >&2; exit 2 ;;
+esac
 [ $# -gt 0 ] || set -- run test windows test-windows
-root=${VORNIX_FRESH_ROOT:-/var/tmp/vornix-fresh-root}
+root=${VORNIX_FRESH_ROOT:-/var/tmp/vornix-fresh-root-$debian}
 . "$here/tools/cache.sh"
-archives=/var/cache/apt/archives
+# Downloaded packages are kept between runs, a folder a release, so that roots
+# of both releases can install side by side.
+archives=/var/cache/vornix-apt/debian-$debian
 times=""
 
-say() { echo "fresh-root: $*"; }
+say() { echo "fresh-root $debian: $*"; }
 minutes() { awk -v s="$1" 'BEGIN { printf "%.1f", s / 60 }'; }
 timed() {
     name=$1
@@ -58,30 +71,32 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# The machine's Debian mirror: the root asks the same one.
+# The machine's Debian mirrors: the root asks the same ones, for its own
+# release.
 debian_sources=/etc/apt/sources.list.d/debian.sources
 if [ -f "$debian_sources" ]; then
-    mirror=$(awk '$1 == "URIs:" { print $2; exit }' "$debian_sources")
+    mirror=$(awk '$1 == "URIs:" && $2 !~ /security/ { print $2; exit }' "$debian_sources")
+    security=$(awk '$1 == "URIs:" && $2 ~ /security/ { print $2; exit }' "$debian_sources")
 else
     mirror=$(awk '$1 == "deb" && $0 !~ /security/ { print $2; exit }' /etc/apt/sources.list)
+    security=$(awk '$1 == "deb" && $0 ~ /security/ { print $2; exit }' /etc/apt/sources.list)
 fi
 
 make_root() {
     rm -rf --one-file-system "$root"
-    mkdir -p "$root" "$archives"
+    mkdir -p "$root" "$archives/partial"
     debootstrap --variant=minbase --include=git,make,ca-certificates --cache-dir="$archives" \
-        bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
+        "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
         tail -n 30 "$root.debootstrap.log"
         exit 1
     }
     rm -f "$root.debootstrap.log"
-    # The usual sources, bookworm-updates and bookworm-security among them.
-    if [ -f "$debian_sources" ]; then
-        cp "$debian_sources" "$root/etc/apt/sources.list.d/"
-        : >"$root/etc/apt/sources.list"
-    else
-        grep '^deb ' /etc/apt/sources.list >"$root/etc/apt/sources.list"
-    fi
+    # The usual sources of an installed machine of the release.
+    : >"$root/etc/apt/sources.list"
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
+        "$mirror" "$suite $suite-updates" /usr/share/keyrings/debian-archive-keyring.gpg \
+        "${security:-http://deb.debian.org/debian-security}" "$suite-security" \
+        /usr/share/keyrings/debian-archive-keyring.gpg >"$root/etc/apt/sources.list.d/debian.sources"
     # What any installed Debian machine has and a bare root lacks: a name
     # resolver, the host names, a machine id.
     cp /etc/resolv.conf /etc/hosts "$root/etc/"
@@ -118,16 +133,20 @@ in_root() {
 
 # `make run` until the band window is on the display, then the program ended.
 run_until_window() {
-    display=:$(($$ % 400 + 500))
-    socket=/tmp/.X11-unix/X${display#:}
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it listens.
+    number=$root.display
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     xvfb_pid=$!
     i=0
-    until [ -S "$socket" ]; do
+    until grep -q '[0-9]' "$number"; do
         i=$((i + 1))
-        [ $i -lt 100 ] || { say "Xvfb did not start on $display"; exit 1; }
+        kill -0 "$xvfb_pid" 2>/dev/null && [ $i -lt 300 ] || { say "Xvfb did not start"; exit 1; }
         sleep 0.1
     done
+    display=:$(tr -dc 0-9 <"$number")
+    rm -f "$number"
+    socket=/tmp/.X11-unix/X${display#:}
     DISPLAY=$display in_root "$socket" "make run" &
     run_pid=$!
     # The first window the program shows is the band window.
