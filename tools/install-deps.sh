@@ -45,7 +45,33 @@ if [ -n "$sources" ]; then
         grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$entries.list"
     fi
 fi
-apt-get update
+# apt-get, once no other package manager holds apt's locks: a new machine
+# often updates itself at first boot. apt fails at once on a held lock, and
+# changes nothing before it has the lock, so it is tried again.
+wait_seconds=${VORNIX_APT_WAIT:-300}
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+apt_get() {
+    deadline=$(($(date +%s) + wait_seconds))
+    told=""
+    while :; do
+        status=0
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@" 2>"$errors" || status=$?
+        grep -q 'Could not get lock' "$errors" && [ $status -ne 0 ] || {
+            cat "$errors" >&2
+            return $status
+        }
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            cat "$errors" >&2
+            echo "Another package manager kept apt busy for $wait_seconds s; try again once it has finished." >&2
+            return $status
+        fi
+        [ -n "$told" ] || echo "Another package manager is busy; waiting up to $wait_seconds s for it to finish"
+        told=1
+        sleep 5
+    done
+}
+apt_get update
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+apt_get install -y --no-install-recommends $missing
