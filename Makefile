@@ -19,6 +19,8 @@ PROGRAM := $(if $(filter 2002,$(EDITION)),vornix-2002,vornix)
 PROGRAM_PATH := $(BUILD)/$(if $(filter 2002,$(EDITION)),2002/,)app/$(PROGRAM)
 # One stamp a package list, re-checked only when the list changes.
 STAMPS := $(BUILD)/.deps
+# The LLVM release of the testing list: clang for the fuzzer, clang-format.
+LLVM := $(shell sed -n 's/^clang-format-//p' tools/packages/test.txt)
 
 WINDOWS_BUILD := build-windows
 
@@ -74,7 +76,7 @@ test-asan: $(ASAN_BUILD)/Makefile
 # corpus for the next run. On a failure the log's end shows the disagreement
 # and the saved input.
 $(FUZZ_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
-	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-$(LLVM) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 fuzz: $(FUZZ_BUILD)/Makefile
 	cmake --build $(FUZZ_BUILD) --parallel $(shell nproc)
@@ -89,15 +91,15 @@ fuzz: $(FUZZ_BUILD)/Makefile
 
 # Source coverage of the core reached by the corpus of the last `make fuzz`.
 $(FUZZ_COVERAGE_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
-	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 \
+	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-$(LLVM) \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
 
 fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/Makefile
 	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel $(shell nproc)
 	@LLVM_PROFILE_FILE=$(FUZZ_COVERAGE_BUILD)/corpus.profraw $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -runs=0 \
 	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
-	@llvm-profdata-14 merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
-	@llvm-cov-14 report $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -instr-profile=$(FUZZ_COVERAGE_BUILD)/corpus.profdata \
+	@llvm-profdata-$(LLVM) merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
+	@llvm-cov-$(LLVM) report $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -instr-profile=$(FUZZ_COVERAGE_BUILD)/corpus.profdata \
 	    lookup/lookup.h catalogue
 
 # Figures, not pass or fail: every benchmark program of the build, one after another.
@@ -122,10 +124,10 @@ reproducible-check: $(STAMPS)/build $(STAMPS)/release
 FORMAT_FILES = $$(git ls-files '*.cpp' '*.h')
 
 format: $(STAMPS)/test
-	clang-format-14 -i $(FORMAT_FILES)
+	clang-format-$(LLVM) -i $(FORMAT_FILES)
 
 format-check: $(STAMPS)/test
-	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
+	clang-format-$(LLVM) --dry-run --Werror $(FORMAT_FILES)
 
 # Both editions for Windows: vornix.exe and vornix-2002.exe, self-contained,
 # and their Windows Installer packages, in $(WINDOWS_BUILD)/. Cross-built with

@@ -31,7 +31,7 @@ public:
 // A template over the window's own type, so that a final window class has
 // its box read inline: the pass makes a few hundred comparisons a keystroke.
 template <class Window>
-requires std::derived_from<Window, CatalogueWindow>
+    requires std::derived_from<Window, CatalogueWindow>
 void runLookup(Window &window, const LookupTable &table)
 {
     // The box is read again for every code: an earlier action may have rewritten it.

@@ -143,11 +143,9 @@ const SecondaryDesign &secondaryDesign(WindowId form)
 {
     // The design of each secondary window of the edition's table.
     const SecondaryDesign *design = nullptr;
-    [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((form == secondaryWindows[I] ? design = &secondary::designOf<secondaryWindows[I]>() : design), ...);
-    }
-    (std::make_index_sequence<secondaryWindows.size()>());
+    }(std::make_index_sequence<secondaryWindows.size()>());
     if (!design)
         std::abort(); // not a secondary window of this edition: a programming error
     // The table says which windows have a close box; the design's title bar has to agree.

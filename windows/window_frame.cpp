@@ -59,8 +59,7 @@ void requested(QWidget &window, Qt::WindowState state, bool minimisable)
             handle, [handle] { handle->setWindowStates(handle->windowStates() & ~resized); }, Qt::QueuedConnection);
     }
     if (state & Qt::WindowMinimized)
-        QMetaObject::invokeMethod(
-            &window, [&window] { bringBack(window); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&window, [&window] { bringBack(window); }, Qt::QueuedConnection);
 }
 
 // Granted by the desktop: a maximised window is put back.

@@ -433,8 +433,7 @@ void TestBandCatalogue::sections()
     if (!opensRight)
         faults.push_back(first.name() + " does not open the section as it should");
 
-    note(count(
-        "playing times", [](const PlacedEntry &e) { return hasText(e.entry->time); }, times));
+    note(count("playing times", [](const PlacedEntry &e) { return hasText(e.entry->time); }, times));
     QList<int> multiLengths;
     for (const PlacedEntry &e : select(here, isMultiTitle))
         multiLengths << int(e.capital().size());
@@ -443,8 +442,7 @@ void TestBandCatalogue::sections()
                          names(select(here, isMultiTitle)));
     note(count(
         "entries naming several albums", [](const PlacedEntry &e) { return albumsOf(e).size() > 1; }, severalAlbums));
-    note(count(
-        "albums written empty", [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); }, albumEmpty));
+    note(count("albums written empty", [](const PlacedEntry &e) { return writtenEmpty(e.entry->album); }, albumEmpty));
     note(count("entries writing title and album only", writesTitleAndAlbumOnly, titleAndAlbumOnly));
     note(count(
         "songs leaving the time alone but crediting writers",

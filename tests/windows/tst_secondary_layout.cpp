@@ -505,12 +505,11 @@ void TestSecondaryLayout::controls()
     // Qt is only ever asked for a family that is installed.
     const QFont font = w->font();
     QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
-    const QFont expected = e.points > 0 ? [&] {
-        QFont f = windowDefault(form);
-        f.setPointSizeF(e.points);
-        f.setBold(e.bold);
-        return f;
-    }() : windowDefault(form);
+    QFont expected = windowDefault(form);
+    if (e.points > 0) {
+        expected.setPointSizeF(e.points);
+        expected.setBold(e.bold);
+    }
     QCOMPARE(font.family(), expected.family());
     QCOMPARE(font.pointSizeF(), expected.pointSizeF());
     QCOMPARE(font.bold(), expected.bold());
