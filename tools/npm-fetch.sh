@@ -16,7 +16,7 @@ set -- $line
 name=$1 version=$2 integrity=$3
 folder=$cache/npm/$name-$version
 if [ ! -f "$folder/package.json" ]; then
-    command -v npm >/dev/null || { echo "no npm: install the web list (tools/packages/web.txt)" >&2; exit 1; }
+    sh "$here/install-deps.sh" npm-client >&2
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     (cd "$work" && npm pack --silent "$name@$version" >/dev/null)
