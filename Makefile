@@ -157,8 +157,11 @@ test-windows: windows $(STAMPS)/test
 # module for WebAssembly, built once from Debian's source package into
 # ~/.cache/vornix (the first time takes about an hour on two cores). Any static
 # web server serves the folder: cd $(WEB_SITE) && python3 -m http.server
+# The light pages (web/), in light/vornix/ and light/vornix-2002/, need
+# Emscripten alone: `make light` builds them without Qt.
 WEB_BUILD := build-wasm
 WEB_SITE := build-web
+LIGHT_BUILD := build-light
 # Emscripten's folder as Qt wants it, and Debian's JavaScript modules for its tools.
 WEB_ENV = . tools/cache.sh && . tools/wasm/emscripten.sh
 WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
@@ -166,28 +169,47 @@ WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$emscripten_toolchain -DVORNIX_WEB_SITE=$(CURDIR)/$(WEB_SITE)
 
-.PHONY: web test-web bench-web
+LIGHT_CONFIGURE = $(WEB_ENV) && cmake -S web -B $(LIGHT_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS) \
+	    -DCMAKE_TOOLCHAIN_FILE=$$emscripten_toolchain -DVORNIX_WEB_SITE=$(CURDIR)/$(WEB_SITE)
+
+.PHONY: web test-web bench-web light
+
+# The light pages alone; like the Qt pages' build folder, one that `make
+# light` made first has no suites until `make test-web` configures it.
+light: $(STAMPS)/build $(STAMPS)/web
+	@mkdir -p $(LIGHT_BUILD)
+	@$(LIGHT_CONFIGURE) $(if $(wildcard $(LIGHT_BUILD)/Makefile),,-DBUILD_TESTING=OFF) \
+	    >$(LIGHT_BUILD)/configure.log || { cat $(LIGHT_BUILD)/configure.log; exit 1; }
+	@$(WEB_ENV) && cmake --build $(LIGHT_BUILD) --parallel $(shell nproc)
 
 # The pages alone: a build folder that `make web` made first has no suites
 # until `make test-web` configures it with them.
-web: $(STAMPS)/build $(STAMPS)/web
+web: light
 	@mkdir -p $(WEB_BUILD)
 	@$(WEB_CONFIGURE) $(if $(wildcard $(WEB_BUILD)/Makefile),,-DBUILD_TESTING=OFF) \
 	    >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
 
 # The Qt-free suites built with Emscripten and run under Node.js, then both
-# pages in headless Chromium, driven with real key and mouse events.
+# Qt pages in headless Chromium, driven with real key and mouse events; then
+# both light pages, as a phone and a desktop, with axe-core from the npm
+# registry (tools/packages/npm.txt) for their accessibility.
 test-web: $(STAMPS)/build $(STAMPS)/web
-	@mkdir -p $(WEB_BUILD)
+	@mkdir -p $(WEB_BUILD) $(LIGHT_BUILD)
+	@axe=$$(sh tools/npm-fetch.sh axe-core) && $(LIGHT_CONFIGURE) -DBUILD_TESTING=ON \
+	    -DVORNIX_AXE_CORE=$$axe/axe.min.js >$(LIGHT_BUILD)/configure.log || { cat $(LIGHT_BUILD)/configure.log; exit 1; }
+	@$(WEB_ENV) && cmake --build $(LIGHT_BUILD) --parallel $(shell nproc)
 	@$(WEB_CONFIGURE) -DBUILD_TESTING=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+	ctest --test-dir $(LIGHT_BUILD) --output-on-failure
 	ctest --test-dir $(WEB_BUILD) --output-on-failure
 
-# Figures, not pass or fail: the pages' size and first paint in headless
-# Chromium, set against a plain Qt window built with the same Qt.
-bench-web: $(STAMPS)/build $(STAMPS)/web
+# Figures, not pass or fail: the Qt pages' size and first paint in headless
+# Chromium, set against a plain Qt window built with the same Qt; then the
+# light pages, the Qt pages and the catalogue data alone on a slow line.
+bench-web: light
 	@mkdir -p $(WEB_BUILD)
 	@$(WEB_CONFIGURE) -DVORNIX_BENCHMARKS=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
 	python3 bench/web/first-paint $(WEB_SITE) $(WEB_BUILD)/bench/web
+	python3 bench/web/slow-line $(LIGHT_BUILD)/editions.json

@@ -23,6 +23,9 @@ set(VORNIX_EDITIONS first 2002)
 #   DESKTOP_ID    the desktop entry's and AppStream id
 # The homepage is both editions'.
 set(VORNIX_HOMEPAGE "https://www.example.org/vornix/")
+# The web site's folder of the light pages, beside the Qt pages' folders:
+# LIGHT/PROGRAM/ holds an edition's light page, PROGRAM/ its Qt page.
+set(VORNIX_LIGHT_FOLDER light)
 set(VORNIX_RELEASE_FIELDS PROGRAM NAME FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID)
 #                         PROGRAM      NAME          FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID
 set(VORNIX_RELEASE_first  vornix       "VORNIX"      1.08.0010    v1.14         2001-11-08   org.example.Vornix)

@@ -100,6 +100,13 @@ make_root() {
     # What any installed Debian machine has and a bare root lacks: a name
     # resolver, the host names, a machine id.
     cp /etc/resolv.conf /etc/hosts "$root/etc/"
+    # The certificate authorities the machine trusts besides Debian's, so
+    # that the root reaches over TLS what the machine reaches (npm's registry).
+    if [ -n "$(ls -A /usr/local/share/ca-certificates 2>/dev/null)" ]; then
+        mkdir -p "$root/usr/local/share/ca-certificates"
+        cp -R /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+        chroot "$root" update-ca-certificates >/dev/null
+    fi
     tr -d - </proc/sys/kernel/random/uuid >"$root/etc/machine-id"
     git clone --quiet "$here" "$root/root/vornix"
     say "root made in $root at $(git -C "$root/root/vornix" log -1 --format='%h %s')"

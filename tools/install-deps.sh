@@ -14,6 +14,10 @@ set -eu
 dir="$(dirname "$0")/packages"
 missing=""
 sources=""
+# What the installed packages provide counts as installed: a Node.js from
+# elsewhere than Debian may carry its own npm, and conflict with Debian's.
+provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+    sed -n 's/^installed //p' | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | sort -u)
 for name in "$@"; do
     [ -f "$dir/$name.txt" ] || { echo "No package list $dir/$name.txt" >&2; exit 2; }
     for pkg in $(grep -v '^#' "$dir/$name.txt"); do
@@ -23,7 +27,7 @@ for name in "$@"; do
             ;;
         *)
             status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
-            [ "$status" = installed ] || missing="$missing $pkg"
+            [ "$status" = installed ] || printf '%s\n' "$provided" | grep -qx "$pkg" || missing="$missing $pkg"
             ;;
         esac
     done

@@ -16,7 +16,7 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb blue = qRgb(0, 0, 255);
+constexpr Rgb blue = rgb(0, 0, 255);
 
 constexpr Look plain(Align align) { return {std::nullopt, std::nullopt, false, align, std::nullopt}; }
 constexpr Look heading{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{8.25, true}};

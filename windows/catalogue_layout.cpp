@@ -18,22 +18,22 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb black = qRgb(0, 0, 0);
-constexpr QRgb white = qRgb(255, 255, 255);
-constexpr QRgb yellow = qRgb(255, 255, 0);
+constexpr Rgb black = rgb(0, 0, 0);
+constexpr Rgb white = rgb(255, 255, 255);
+constexpr Rgb yellow = rgb(255, 255, 0);
 
 constexpr Look outputBox(Align align) { return {yellow, black, false, align, std::nullopt}; }
 constexpr Look codeBox{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{9.75, false}};
-constexpr Look caption(Align align, std::optional<QRgb> text = std::nullopt)
+constexpr Look caption(Align align, std::optional<Rgb> text = std::nullopt)
 {
     return {text, std::nullopt, false, align, DesignFont{8.25, true}};
 }
-constexpr Look banner(QRgb text, bool transparent)
+constexpr Look banner(Rgb text, bool transparent)
 {
     return {text, std::nullopt, transparent, Align::Centre, DesignFont{8.25, true}};
 }
 
-constexpr QRgb grey = qRgb(128, 128, 128);
+constexpr Rgb grey = rgb(128, 128, 128);
 
 // The banner in the lower right corner names the window's group. The band
 // window's white caption lies over a grey one, one pixel lower: a shadow.
@@ -44,16 +44,16 @@ constexpr Control bandBanner[] = {
     spoken("Tavro", "", label("Label6", {5355, 1245, 1050, 210}, "T A V R O", banner(grey, false))),
 };
 constexpr Control soloBanner[] = {
-    spoken("Solo", "", label("Label6", {5355, 1260, 1050, 210}, "S O L O", banner(qRgb(255, 0, 255), false))),
+    spoken("Solo", "", label("Label6", {5355, 1260, 1050, 210}, "S O L O", banner(rgb(255, 0, 255), false))),
 };
 constexpr Control precursorBanner[] = {
-    label("Label6", {5445, 1260, 750, 210}, "KESTO", banner(qRgb(255, 0, 0), false)),
+    label("Label6", {5445, 1260, 750, 210}, "KESTO", banner(rgb(255, 0, 0), false)),
 };
 constexpr Control collaborationsBanner[] = {
-    label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(qRgb(192, 0, 0), false)),
+    label("Label6", {4965, 1260, 1740, 210}, "COLLABORATIONS", banner(rgb(192, 0, 0), false)),
 };
 constexpr Control laterGroupBanner[] = {
-    label("Label6", {5370, 1260, 960, 210}, "DOLVANE", banner(qRgb(0, 0, 128), false)),
+    label("Label6", {5370, 1260, 960, 210}, "DOLVANE", banner(rgb(0, 0, 128), false)),
 };
 
 // The 2002 edition's band window has its code box one pixel higher.

@@ -17,7 +17,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
+
+// The designs' colours go to Qt as they are.
+static_assert(std::is_same_v<vornix::layout::Rgb, QRgb>);
 
 namespace vornix::layout {
 

@@ -4,10 +4,10 @@
 #pragma once
 // A window's controls as its design stores them: one row per control, in
 // stacking order (the first lies on top), positions and sizes in twips.
-// buildControls() turns such a table into widgets.
+// buildControls() turns such a table into widgets. The tables themselves
+// need no Qt: the light web page (web/) reads them too.
 
-#include <QRgb>
-
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,6 +15,13 @@
 class QWidget;
 
 namespace vornix::layout {
+
+// A colour as Qt's QRgb holds it, 0xAARRGGBB, opaque: the same number.
+using Rgb = std::uint32_t;
+constexpr Rgb rgb(int red, int green, int blue)
+{
+    return 0xff000000u | (Rgb(red & 0xff) << 16) | (Rgb(green & 0xff) << 8) | Rgb(blue & 0xff);
+}
 
 // The designs were drawn at 96 dots per inch: 15 twips a pixel. Qt's own
 // high-DPI scaling takes these device-independent pixels from there.
@@ -54,9 +61,9 @@ struct DesignFont {
 inline constexpr std::string_view designFamily = "MS Sans Serif";
 
 struct Look {
-    std::optional<QRgb> text;       // absent: the desktop's colour for the kind
-    std::optional<QRgb> background; // absent: the desktop's colour for the kind
-    bool transparent = false;       // labels: paint nothing behind the text
+    std::optional<Rgb> text;       // absent: the desktop's colour for the kind
+    std::optional<Rgb> background; // absent: the desktop's colour for the kind
+    bool transparent = false;      // labels: paint nothing behind the text
     Align align = Align::Left;
     std::optional<DesignFont> font; // absent: the window's default font
     bool wrap = false;              // labels: break the text into lines within the width
@@ -98,7 +105,7 @@ constexpr Control label(std::string_view name, Rect r, std::string_view caption,
     return {name, Kind::Label, r.left, r.top, r.width, r.height, caption, {}, look};
 }
 
-constexpr Control line(std::string_view name, Point from, Point to, QRgb colour)
+constexpr Control line(std::string_view name, Point from, Point to, Rgb colour)
 {
     return {name,
             Kind::Line,

@@ -14,10 +14,10 @@ namespace {
 using namespace layout;
 
 #if VORNIX_EDITION_2002
-constexpr QRgb lightGrey = qRgb(192, 192, 192);
+constexpr Rgb lightGrey = rgb(192, 192, 192);
 constexpr DesignFont text{9.75, false};
-constexpr Look note{qRgb(0, 0, 0), std::nullopt, true, Align::Centre, text};
-constexpr Look link{qRgb(0, 0, 255), lightGrey, false, Align::Centre, text, false, Pointer::ArrowQuestion};
+constexpr Look note{rgb(0, 0, 0), std::nullopt, true, Align::Centre, text};
+constexpr Look link{rgb(0, 0, 255), lightGrey, false, Align::Centre, text, false, Pointer::ArrowQuestion};
 
 //                                           left, top   width × height
 // clang-format off
@@ -34,7 +34,7 @@ constexpr Click clicks[] = {
     {"Label7", ClickAction::Web},
 };
 #else
-constexpr Look redNote{qRgb(255, 0, 0), std::nullopt, true, Align::Centre, DesignFont{13.5, false}};
+constexpr Look redNote{rgb(255, 0, 0), std::nullopt, true, Align::Centre, DesignFont{13.5, false}};
 
 //                                           left, top   width × height
 // clang-format off
@@ -61,7 +61,7 @@ const SecondaryDesign helpWindow{
     .clientHeight = 1785,
     .sizable = true,
     .titleBar = TitleBar::Full,
-    .background = ofEdition(qRgb(255, 255, 255), qRgb(192, 192, 192)),
+    .background = ofEdition(rgb(255, 255, 255), rgb(192, 192, 192)),
     .controls = controls,
     .tabOrder = tabOrder,
     .clicks = clicks,

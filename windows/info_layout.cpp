@@ -16,7 +16,7 @@ using namespace layout;
 
 constexpr Look plain{std::nullopt, std::nullopt, false, Align::Centre, std::nullopt};
 constexpr Look heading{std::nullopt, std::nullopt, false, Align::Centre, DesignFont{8.25, true}};
-constexpr Look warning{qRgb(255, 0, 0), std::nullopt, false, Align::Centre, DesignFont{9.75, true}, true};
+constexpr Look warning{rgb(255, 0, 0), std::nullopt, false, Align::Centre, DesignFont{9.75, true}, true};
 
 //                                           left, top   width × height
 // clang-format off

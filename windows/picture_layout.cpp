@@ -14,7 +14,7 @@ namespace {
 using namespace layout;
 
 // Over the picture's dark top-left corner.
-constexpr Look greeting{qRgb(255, 255, 255), std::nullopt, true, Align::Centre, DesignFont{12, true}};
+constexpr Look greeting{rgb(255, 255, 255), std::nullopt, true, Align::Centre, DesignFont{12, true}};
 
 //                                           left, top   width × height
 // clang-format off

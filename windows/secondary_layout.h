@@ -54,9 +54,9 @@ struct SecondaryDesign {
     int clientWidth, clientHeight;
     bool sizable;      // false: a fixed single border
     TitleBar titleBar; // Full exactly where the edition's table gives the window a close box
-    std::optional<QRgb> background = std::nullopt; // absent: the desktop's window colour
-    layout::DesignFont font = {8.25, false};       // the window's default font
-    std::string_view icon = ":/icons/secondary";   // resource, without the size
+    std::optional<layout::Rgb> background = std::nullopt; // absent: the desktop's window colour
+    layout::DesignFont font = {8.25, false};              // the window's default font
+    std::string_view icon = ":/icons/secondary";          // resource, without the size
     std::span<const layout::Control> controls;
     // The first control here that can take the focus has it when the window opens.
     std::span<const std::string_view> tabOrder = okTabOrder;

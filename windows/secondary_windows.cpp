@@ -16,9 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vornix {
@@ -138,21 +136,6 @@ private:
 };
 
 } // namespace
-
-const SecondaryDesign &secondaryDesign(WindowId form)
-{
-    // The design of each secondary window of the edition's table.
-    const SecondaryDesign *design = nullptr;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((form == secondaryWindows[I] ? design = &secondary::designOf<secondaryWindows[I]>() : design), ...);
-    }(std::make_index_sequence<secondaryWindows.size()>());
-    if (!design)
-        std::abort(); // not a secondary window of this edition: a programming error
-    // The table says which windows have a close box; the design's title bar has to agree.
-    if (editionRow(form)->closeBox != (design->titleBar == TitleBar::Full))
-        qFatal("%s: the title bar and the edition's table disagree on the close box", designName(form).data());
-    return *design;
-}
 
 // The user's close requests come from the desktop: the close box where the
 // window has one, and where it has none whatever the desktop offers anyway

@@ -15,9 +15,9 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb red = qRgb(255, 0, 0);
+constexpr Rgb red = rgb(255, 0, 0);
 
-constexpr Look bold(Align align, std::optional<QRgb> text = std::nullopt)
+constexpr Look bold(Align align, std::optional<Rgb> text = std::nullopt)
 {
     return {text, std::nullopt, false, align, DesignFont{8.25, true}};
 }
@@ -223,7 +223,7 @@ const SecondaryDesign statisticsWindow{
     .clientHeight = 4920,
     .sizable = false,
     .titleBar = TitleBar::Bare,
-    .background = qRgb(192, 192, 192),
+    .background = rgb(192, 192, 192),
     .font = {6.75, false},
     .controls = controls,
     .tabOrder = tabOrder,

@@ -7,8 +7,8 @@
 // leads to, built once, instead of a pass over the rules.
 
 #include "catalogue/tables.h"
+#include "lookup/model_window.h"
 #include "tests/fuzz/edit_script.h"
-#include "tests/support/model_window.h"
 
 #include <algorithm>
 #include <array>

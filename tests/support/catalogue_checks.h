@@ -10,7 +10,7 @@
 
 #include "catalogue/catalogues.h"
 #include "catalogue/tables.h"
-#include "tests/support/model_window.h"
+#include "lookup/model_window.h"
 #include "windows/qt_text.h"
 
 #include <QString>

@@ -16,6 +16,7 @@ import base64
 import collections
 import fcntl
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -56,14 +57,18 @@ class Failure(Exception):
 
 class Site:
     """The folder served at http://127.0.0.1:PORT/, with the content types a
-    static host gives (application/wasm for .wasm), every request logged."""
+    static host gives (application/wasm for .wasm), every request logged;
+    compress: each file gzip-compressed where the browser takes it, as a
+    compressing host sends it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, compress=False):
         self.folder = os.fspath(folder)
         self.requests = []
+        self.compress = compress
 
     def __enter__(self):
         requests = self.requests
+        compress = self.compress
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
@@ -71,6 +76,20 @@ class Site:
 
             def do_GET(self):
                 requests.append(self.path)
+                if compress and "gzip" in self.headers.get("Accept-Encoding", ""):
+                    path = self.translate_path(self.path)
+                    if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+                        path = os.path.join(path, "index.html")
+                    if os.path.isfile(path):
+                        with open(path, "rb") as f:
+                            body = gzip.compress(f.read(), compresslevel=9, mtime=0)
+                        self.send_response(200)
+                        self.send_header("Content-Type", self.guess_type(path))
+                        self.send_header("Content-Encoding", "gzip")
+                        self.send_header("Content-Length", str(len(body)))
+                        self.end_headers()
+                        self.wfile.write(body)
+                        return
                 super().do_GET()
 
         handler = functools.partial(Handler, directory=self.folder)
@@ -209,9 +228,11 @@ class Browser:
 
     # -- pages
 
-    def open(self, url, before_load=None, device_scale_factor=None):
+    def open(self, url, before_load=None, device_scale_factor=None, emulation=()):
         """A new tab at url, its session set up; before_load: a script that
-        runs in every document of the tab before its own scripts."""
+        runs in every document of the tab before its own scripts;
+        emulation: (method, params) calls made before the page loads, such
+        as a phone's screen, touch and user agent."""
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         page = Page(self, target, session)
@@ -224,6 +245,8 @@ class Browser:
         page.call("Emulation.setDeviceMetricsOverride", {
             "width": self.window[0], "height": self.window[1],
             "deviceScaleFactor": device_scale_factor or 1, "mobile": False})
+        for method, params in emulation:
+            page.call(method, params)
         if before_load:
             page.call("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
         page.navigate(url)

@@ -8,8 +8,8 @@
 #include "tests/support/gui_test.h"
 
 #include "catalogue/tables.h"
+#include "lookup/model_window.h"
 #include "lookup/table_walk.h"
-#include "tests/support/model_window.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

@@ -4,8 +4,9 @@
 #pragma once
 // A catalogue window without a desktop: five texts, the focus and the Info
 // window, honouring the same change contract as the real code box. The
-// lookup behaviour is tested on it, the fuzzer drives it and the benchmarks
-// may. Header-only, so that the fuzzer's own build needs nothing more.
+// lookup behaviour is tested on it, the fuzzer drives it, and the light web
+// page (web/) keeps each catalogue window's texts in one. Header-only, so
+// that the fuzzer's own build needs nothing more.
 
 #include "lookup/lookup.h"
 
