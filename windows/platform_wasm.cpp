@@ -8,6 +8,7 @@
 // it is (a link to it does the same); a web address in a new tab that gets no
 // hold on this one (Qt's own opener would give it one). When the program
 // ends, the hosting page is told by an event on its window, "vornix-ended".
+// A window's frame goes where it was asked, as on a desktop.
 
 #include "windows/platform.h"
 
@@ -15,7 +16,51 @@
 
 #include <string>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+#include <QtGui/private/qwindow_p.h>
+#endif
+
 namespace vornix {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+namespace {
+
+// Qt for the web from 6.5 on makes a window's frame of the page's own
+// elements, and measures it only once they are shown. A window given its
+// frame's place before (QWindow::setFramePosition(), QWidget::move()) has its
+// client area put there instead, a border and a title bar away: its
+// QWasmWindow::setGeometry() takes no heed of the position's policy (so still
+// in 6.8.2, the newest Qt the program is built with). Such a window, once
+// shown, is moved by its frame.
+class FramePlacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = event->type() == QEvent::Expose ? qobject_cast<QWindow *>(object) : nullptr;
+        if (window && window->isExposed() &&
+            qt_window_private(window)->positionPolicy == QWindowPrivate::WindowFrameInclusive) {
+            const QMargins frame = window->frameMargins();
+            window->setPosition(window->position() + QPoint(frame.left(), frame.top()));
+        }
+        return false;
+    }
+};
+
+void placeFramesWhereAsked()
+{
+    QCoreApplication::instance()->installEventFilter(new FramePlacer(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(placeFramesWhereAsked)
+#endif
 
 void keepOutOfTaskbar(QWidget &) {}
 

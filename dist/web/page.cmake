@@ -4,7 +4,8 @@
 # One edition's web page, run as a script by dist/web/CMakeLists.txt:
 #   cmake -DNODE=node -DPAGE_TITLE=page-title.js -DTEMPLATE=program.html.in
 #         -DFOLDER=site/vornix -DPROGRAM=vornix -DNAME=VORNIX -DBUILT=app
-#         -DSCREEN_WIDTH=1024 -DSCREEN_HEIGHT=768 -P page.cmake
+#         -DSCREEN_WIDTH=1024 -DSCREEN_HEIGHT=768 -DQT_VERSION=6.8.2
+#         -DENTRY=vornix_start -P page.cmake
 # The title is the band window's caption as the edition's helper prints it;
 # the program's files and Qt's loader are copied beside the page.
 
@@ -19,6 +20,30 @@ string(REPLACE "<" "&lt;" CAPTION "${CAPTION}")
 # The name goes into the page's script and texts as it is.
 if(NOT NAME MATCHES "^[A-Za-z0-9 ]+$")
   message(FATAL_ERROR "The name \"${NAME}\" needs escaping in ${TEMPLATE}")
+endif()
+
+# What the page hands Qt's loader, as the Qt the build uses has it:
+#   SCREEN_ELEMENT  the element the page gives Qt as its screen;
+#   LOADER_SCRIPTS  the scripts loaded before the page's own;
+#   LOADER_START    how the page's own starts the program, with the loader
+#                   told of its loading(), failed(text), shown() and
+#                   ended(crashed).
+if(QT_VERSION VERSION_LESS 6.6)
+  # QtLoader() fetches the program's files itself and draws in a canvas; it
+  # reports an exit only with a failure.
+  set(SCREEN_ELEMENT canvas)
+  set(LOADER_SCRIPTS "<script src=\"qtloader.js\"></script>")
+  set(LOADER_START "QtLoader({ canvasElements: [screen], showLoader: loading, showError: failed, \
+showCanvas: shown, showExit: ended }).loadEmscriptenModule(\"${PROGRAM}\");")
+else()
+  # qtLoad() starts the module that the page has loaded, whose function is
+  # named at the build; Qt puts its windows in a div.
+  set(SCREEN_ELEMENT div)
+  set(LOADER_SCRIPTS "<script src=\"${PROGRAM}.js\"></script>\n<script src=\"qtloader.js\"></script>")
+  set(LOADER_START "loading();
+  qtLoad({ qt: { containerElements: [screen], entryFunction: window.${ENTRY}, onLoaded: shown,
+                 onExit: function (exit) { ended(exit.crashed); } } })
+    .catch(function (error) { failed(error.message); });")
 endif()
 file(MAKE_DIRECTORY ${FOLDER})
 configure_file(${TEMPLATE} ${FOLDER}/index.html @ONLY)

@@ -55,6 +55,29 @@ class Failure(Exception):
     pass
 
 
+def watch_draws(drew):
+    """JavaScript, for a script the page runs before its own, that calls drew
+    (a JavaScript function) at each call with which Qt draws a frame: WebGL's,
+    where Qt 6.4's compositor draws the whole screen, and a 2D canvas's image
+    put, where Qt 6.8 draws each window in a canvas of its own."""
+    return """
+  const drew = %s;
+  for (const [kind, names] of [["WebGLRenderingContext", ["drawArrays", "drawElements"]],
+                               ["WebGL2RenderingContext", ["drawArrays", "drawElements"]],
+                               ["CanvasRenderingContext2D", ["putImageData"]]]) {
+    const proto = window[kind] && window[kind].prototype;
+    if (!proto) continue;
+    for (const name of names) {
+      const draw = proto[name];
+      proto[name] = function (...args) {
+        drew();
+        return draw.apply(this, args);
+      };
+    }
+  }
+""" % drew
+
+
 class Site:
     """The folder served at http://127.0.0.1:PORT/, with the content types a
     static host gives (application/wasm for .wasm), every request logged;
