@@ -10,6 +10,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "lookup/catalogue_model.h"
+#include "tools/edition/json_text.h"
 #include "windows/catalogue_layout.h"
 #include "windows/secondary_layout.h"
 
@@ -23,24 +24,6 @@ namespace {
 
 using namespace vornix;
 using namespace vornix::layout;
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
-}
 
 std::string colour(std::optional<Rgb> c)
 {
@@ -110,14 +93,14 @@ std::string_view commandName(Command::Kind k)
 
 std::string control(const Control &c)
 {
-    std::string out = "{\"name\":" + quoted(c.name) + ",\"kind\":" + quoted(kindName(c.kind));
+    std::string out = "{\"name\":" + jsonString(c.name) + ",\"kind\":" + jsonString(kindName(c.kind));
     out += ",\"left\":" + std::to_string(c.left) + ",\"top\":" + std::to_string(c.top);
     out += ",\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height);
-    out += ",\"caption\":" + quoted(c.caption) + ",\"accessibleName\":" + quoted(c.accessibleName);
-    out += ",\"description\":" + quoted(c.description) + ",\"frame\":" + quoted(c.frame);
+    out += ",\"caption\":" + jsonString(c.caption) + ",\"accessibleName\":" + jsonString(c.accessibleName);
+    out += ",\"description\":" + jsonString(c.description) + ",\"frame\":" + jsonString(c.frame);
     out += ",\"text\":" + colour(c.look.text) + ",\"background\":" + colour(c.look.background);
     out += std::string(",\"transparent\":") + (c.look.transparent ? "true" : "false");
-    out += ",\"align\":" + quoted(alignName(c.look.align)) + ",\"font\":" + font(c.look.font);
+    out += ",\"align\":" + jsonString(alignName(c.look.align)) + ",\"font\":" + font(c.look.font);
     out += std::string(",\"wrap\":") + (c.look.wrap ? "true" : "false") + "}";
     return out;
 }
@@ -133,7 +116,7 @@ std::string list(const Range &items, Print print)
 
 std::string window(WindowId form)
 {
-    return "{\"form\":" + std::to_string(int(form)) + ",\"name\":" + quoted(designName(form));
+    return "{\"form\":" + std::to_string(int(form)) + ",\"name\":" + jsonString(designName(form));
 }
 
 // The windows that a command of the program shows, starting from none: what
@@ -155,14 +138,14 @@ std::string shownBy(Command command)
     ShownWindows host;
     Program program(host);
     command(program);
-    return list(host.shown, [](WindowId form) { return quoted(designName(form)); });
+    return list(host.shown, [](WindowId form) { return jsonString(designName(form)); });
 }
 
 std::string catalogueWindow(WindowId form)
 {
     const CatalogueDesign &d = catalogueDesign(form);
     const std::vector<Control> controls = catalogueControls(d);
-    std::string out = window(form) + ",\"caption\":" + quoted(d.caption);
+    std::string out = window(form) + ",\"caption\":" + jsonString(d.caption);
     out += std::string(",\"clearFocusesCode\":") + (d.clearFocusesCode ? "true" : "false");
     out += ",\"banner\":" + list(d.banner, control);
     out += ",\"controls\":" + list(controls, control) + "}";
@@ -176,19 +159,20 @@ std::string click(WindowId form, const Click &c)
         shows = shownBy([form](Program &p) { p.okButton(form); });
     else if (c.action == ClickAction::ShowPicture)
         shows = shownBy([](Program &p) { p.aboutPictureClicked(); });
-    return "{\"control\":" + quoted(c.control) + ",\"action\":" + quoted(actionName(c.action)) + ",\"shows\":" + shows +
-           "}";
+    return "{\"control\":" + jsonString(c.control) + ",\"action\":" + jsonString(actionName(c.action)) +
+           ",\"shows\":" + shows + "}";
 }
 
 std::string secondaryWindow(WindowId form)
 {
     const SecondaryDesign &d = secondaryDesign(form);
-    std::string out = window(form) + ",\"caption\":" + quoted(d.caption);
+    std::string out = window(form) + ",\"caption\":" + jsonString(d.caption);
     out += ",\"background\":" + colour(d.background) + ",\"font\":" + font(d.font);
     out += ",\"controls\":" + list(d.controls, control);
     out += ",\"clicks\":" + list(d.clicks, [form](const Click &c) { return click(form, c); });
     out += ",\"load\":";
-    out += d.load ? "{\"control\":" + quoted(d.load->control) + ",\"text\":" + quoted(d.load->text) + "}" : "null";
+    out +=
+        d.load ? "{\"control\":" + jsonString(d.load->control) + ",\"text\":" + jsonString(d.load->text) + "}" : "null";
     return out + "}";
 }
 
@@ -199,21 +183,21 @@ std::string menuCellIn(WindowId form, MenuItem item)
     c += std::string(",\"present\":") + (cell.present ? "true" : "false");
     c += std::string(",\"enabled\":") + (cell.enabled ? "true" : "false");
     c += std::string(",\"checked\":") + (isChecked(form, item) ? "true" : "false");
-    c += ",\"command\":" + quoted(commandName(cell.command.kind));
-    c += ",\"shows\":" + quoted(designName(cell.command.show)) + "}";
+    c += ",\"command\":" + jsonString(commandName(cell.command.kind));
+    c += ",\"shows\":" + jsonString(designName(cell.command.show)) + "}";
     return c;
 }
 
 std::string menuItem(const MenuItemDesign &item)
 {
-    std::string out = "{\"control\":" + quoted(item.control) + ",\"caption\":" + quoted(item.caption);
+    std::string out = "{\"control\":" + jsonString(item.control) + ",\"caption\":" + jsonString(item.caption);
     out += ",\"in\":" + list(catalogueWindows, [&item](WindowId form) { return menuCellIn(form, item.item); });
     return out + "}";
 }
 
 std::string menu(const MenuDesign &m)
 {
-    return "{\"control\":" + quoted(m.control) + ",\"caption\":" + quoted(m.caption) +
+    return "{\"control\":" + jsonString(m.control) + ",\"caption\":" + jsonString(m.caption) +
            ",\"items\":" + list(m.items, menuItem) + "}";
 }
 
@@ -221,7 +205,7 @@ std::string menu(const MenuDesign &m)
 
 int main()
 {
-    std::string out = "{\"fields\":" + list(allFields, [](Field f) { return quoted(fieldName(f)); });
+    std::string out = "{\"fields\":" + list(allFields, [](Field f) { return jsonString(fieldName(f)); });
     out += ",\"catalogueWindows\":" + list(catalogueWindows, catalogueWindow);
     out += ",\"secondaryWindows\":" + list(secondaryWindows, secondaryWindow);
     out += ",\"infoShows\":" + shownBy([](Program &p) { p.infoRequested(); });

@@ -10,6 +10,7 @@
 #include "catalogue/tables.h"
 #include "lookup/model_window.h"
 #include "lookup/table_walk.h"
+#include "tools/edition/json_text.h"
 
 #include <cstdio>
 #include <string>
@@ -19,29 +20,11 @@ namespace {
 
 using namespace vornix;
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
-}
-
 std::string shown(const ModelWindow &w)
 {
-    std::string out = "[" + quoted(w.code());
+    std::string out = "[" + jsonString(w.code());
     for (Field f : allFields)
-        out += "," + quoted(w.field(f));
+        out += "," + jsonString(w.field(f));
     return out + "," + std::to_string(w.infoShows()) + "]";
 }
 
@@ -58,7 +41,7 @@ int main()
                 ModelWindow typed(table);
                 typed.type(code);
                 std::printf("{\"window\":%s,\"code\":%s,\"pasted\":%s,\"typed\":%s}\n",
-                            quoted(designName(form)).c_str(), quoted(code).c_str(), shown(pasted).c_str(),
+                            jsonString(designName(form)).c_str(), jsonString(code).c_str(), shown(pasted).c_str(),
                             shown(typed).c_str());
             }
         }
