@@ -6,6 +6,8 @@
 #include "windows/platform.h"
 
 #include <QApplication>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -162,8 +164,15 @@ int endOfProcess(int exitCode)
     std::_Exit(exitCode);
 }
 
-void WindowFrame::showing(QWidget &window)
+// A spontaneous hiding and showing is the window manager's minimising and
+// restoring, which leaves the window where it is: the place is the program's
+// to keep and restore only around its own hiding and showing. mutter 48 even
+// has every window it maps iconic for a moment, while it frames it, when the
+// place the program asked for may not yet be the window's.
+void WindowFrame::showing(QWidget &window, const QShowEvent &event)
 {
+    if (event.spontaneous())
+        return;
     if (!inTaskbar_)
         keepOutOfTaskbar(window);
     // Only now has the window its final size.
@@ -192,7 +201,11 @@ void WindowFrame::showing(QWidget &window)
         handle->installEventFilter(new MaximisedPutBack(*handle));
 }
 
-void WindowFrame::hiding(const QWidget &window) { leftAt_ = window.pos(); }
+void WindowFrame::hiding(const QWidget &window, const QHideEvent &event)
+{
+    if (!event.spontaneous())
+        leftAt_ = window.pos();
+}
 
 void bringBack(QWidget &window)
 {

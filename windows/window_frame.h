@@ -27,9 +27,9 @@ public:
     // showing puts the frame at its designed place, a later one where it was
     // hidden; every showing renews the taskbar hints, which a window manager
     // drops when a window is hidden.
-    void showing(QWidget &window);
+    void showing(QWidget &window, const QShowEvent &event);
     // From the window's hideEvent: where its frame was.
-    void hiding(const QWidget &window);
+    void hiding(const QWidget &window, const QHideEvent &event);
 
 private:
     QPoint designedPosition_;
@@ -52,13 +52,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        frame_.showing(*this);
+        frame_.showing(*this, *event);
         QWidget::showEvent(event);
     }
 
     void hideEvent(QHideEvent *event) override
     {
-        frame_.hiding(*this);
+        frame_.hiding(*this, *event);
         QWidget::hideEvent(event);
     }
 
