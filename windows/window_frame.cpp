@@ -82,6 +82,18 @@ private:
     QWindow &handle_;
 };
 
+} // namespace
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
+// Qt's Wayland client before 6.4.3 destroys a hidden window's pending frame
+// callback on the GUI thread (QWaylandWindow::reset()) while its frame thread
+// may be destroying the same callback: the program aborted in wl_proxy_unref,
+// or crashed, now and then at Quit. Fixed by qtwayland's commits 551a788f
+// (6.4.3) and eaa7c263 (6.5.0). Until then a window is hidden only between
+// two of its frames.
+
+namespace {
+
 constexpr const char *hidingName = "vornixHidingBetweenFrames";
 
 // Waits, as a child of its window, for the moment to hide it. The window is
@@ -153,6 +165,50 @@ HidingBetweenFrames *waitingHide(const QWidget &window)
 
 } // namespace
 
+void hideWindow(QWidget &window, std::function<void()> hidden)
+{
+    if (HidingBetweenFrames *waiting = waitingHide(window)) {
+        waiting->replace(std::move(hidden));
+        return;
+    }
+    if (!onWayland() || !window.isVisible() || !window.windowHandle()) {
+        window.hide();
+        if (hidden)
+            hidden();
+        return;
+    }
+    new HidingBetweenFrames(window, std::move(hidden));
+}
+
+void callOffHide(QWidget &window)
+{
+    if (HidingBetweenFrames *waiting = waitingHide(window))
+        waiting->callOff();
+}
+
+void letWaitingHidesThrough()
+{
+    const auto waiting = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return waitingHide(*w); });
+    };
+    while (waiting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+#else
+void hideWindow(QWidget &window, std::function<void()> hidden)
+{
+    window.hide();
+    if (hidden)
+        hidden();
+}
+
+void callOffHide(QWidget &) {}
+
+void letWaitingHidesThrough() {}
+#endif
+
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
 
 int endOfProcess(int exitCode)
@@ -221,44 +277,13 @@ void bringBack(QWidget &window)
     // Still minimised until the new surface is up: a showing that calls the
     // hide off brings the window back anew.
     if (wayland && window.isVisible()) {
-        hideBetweenFrames(window, [&window] {
+        hideWindow(window, [&window] {
             window.setProperty(minimisedOnWayland, false);
             window.show();
         });
         return;
     }
     window.setProperty(minimisedOnWayland, false);
-}
-
-void hideBetweenFrames(QWidget &window, std::function<void()> hidden)
-{
-    if (HidingBetweenFrames *waiting = waitingHide(window)) {
-        waiting->replace(std::move(hidden));
-        return;
-    }
-    if (!onWayland() || !window.isVisible() || !window.windowHandle()) {
-        window.hide();
-        if (hidden)
-            hidden();
-        return;
-    }
-    new HidingBetweenFrames(window, std::move(hidden));
-}
-
-void callOffHide(QWidget &window)
-{
-    if (HidingBetweenFrames *waiting = waitingHide(window))
-        waiting->callOff();
-}
-
-void letWaitingHidesThrough()
-{
-    const auto waiting = [] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return waitingHide(*w); });
-    };
-    while (waiting())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace vornix

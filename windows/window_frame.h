@@ -66,20 +66,21 @@ private:
     WindowFrame frame_;
 };
 
-// Hides the window, then calls hidden. Under Wayland Qt's frame thread and a
-// hiding window both destroy the frame that the window waits for, and may do
-// so at the same moment: there a window is hidden only between frames, once it
-// has stopped drawing and two update requests have come through (Qt lets one
-// through only while no frame is pending, but may hand on one asked for
-// before a newer frame), or after half a second without (a minimised window
-// gets no frames). A hide asked for again while one waits replaces it.
-void hideBetweenFrames(QWidget &window, std::function<void()> hidden = {});
+// Hides the window, then calls hidden. Under Wayland, with a Qt whose frame
+// thread and a hiding window both destroy the frame callback that the window
+// waits for, and may do so at the same moment (window_frame.cpp), not at once:
+// the window is hidden only between frames, once it has stopped drawing and two
+// update requests have come through (Qt lets one through only while no frame
+// is pending, but may hand on one asked for before a newer frame), or after
+// half a second without (a minimised window gets no frames). A hide asked for
+// again while one waits replaces it.
+void hideWindow(QWidget &window, std::function<void()> hidden = {});
 
 // A hide still waiting for its moment is called off: the window stays shown.
 void callOffHide(QWidget &window);
 
 // Runs the event loop, but for the user's input, until no window waits to be
-// hidden between frames: half a second at the most.
+// hidden: half a second at the most.
 void letWaitingHidesThrough();
 
 // A minimised window back on the screen, as it was. A Wayland compositor gives
