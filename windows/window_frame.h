@@ -94,7 +94,10 @@ bool onWayland();
 // What main() returns once the program has ended. Under Wayland the process
 // ends here instead, before the application object's teardown, in which Qt
 // stops its Wayland event threads and may wait for ever for one left
-// reading from the compositor.
+// reading from the compositor: the GUI thread may have prepared a read for
+// the display's event thread, which then quits without cancelling it, and the
+// frame thread waits in wl_display_read_events for that reader. Seen with
+// Qt 6.4.2 and 6.8.2; no qtwayland release up to 6.8 cancels that read.
 int endOfProcess(int exitCode);
 
 } // namespace vornix
