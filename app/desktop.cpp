@@ -81,7 +81,7 @@ void Desktop::showAgain(WindowId form) { raiseAndActivate(*window(form)); }
 
 void Desktop::bringToFront(WindowId form) { raiseAndActivate(*window(form)); }
 
-void Desktop::hide(WindowId form) { hideBetweenFrames(*window(form)); }
+void Desktop::hide(WindowId form) { hideWindow(*window(form)); }
 
 // Unloading often runs inside one of the window's own handlers (Quit, OK, a
 // menu item), which still use it after the command returns: it is deleted
@@ -92,7 +92,7 @@ void Desktop::unload(WindowId form)
 {
     QWidget *discarded = window(form).release();
     const bool wasActive = discarded->isActiveWindow();
-    hideBetweenFrames(*discarded, [discarded] { discarded->deleteLater(); });
+    hideWindow(*discarded, [discarded] { discarded->deleteLater(); });
     if (wasActive && !isCatalogueWindow(form))
         activateCurrentCatalogue();
 }

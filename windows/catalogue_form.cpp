@@ -123,7 +123,7 @@ void CatalogueForm::showEvent(QShowEvent *event)
 {
     alignClientArea();
     connect(windowHandle(), &QWindow::screenChanged, this, &CatalogueForm::alignClientArea, Qt::UniqueConnection);
-    frame_.showing(*this);
+    frame_.showing(*this, *event);
     // Hiding moved Qt's focus on from the code box; after every switch the
     // keys typed go to the code box again.
     focusCodeBox();
@@ -132,7 +132,7 @@ void CatalogueForm::showEvent(QShowEvent *event)
 
 void CatalogueForm::hideEvent(QHideEvent *event)
 {
-    frame_.hiding(*this);
+    frame_.hiding(*this, *event);
     QMainWindow::hideEvent(event);
 }
 

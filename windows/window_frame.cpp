@@ -6,6 +6,8 @@
 #include "windows/platform.h"
 
 #include <QApplication>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -80,6 +82,18 @@ private:
     QWindow &handle_;
 };
 
+} // namespace
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
+// Qt's Wayland client before 6.4.3 destroys a hidden window's pending frame
+// callback on the GUI thread (QWaylandWindow::reset()) while its frame thread
+// may be destroying the same callback: the program aborted in wl_proxy_unref,
+// or crashed, now and then at Quit. Fixed by qtwayland's commits 551a788f
+// (6.4.3) and eaa7c263 (6.5.0). Until then a window is hidden only between
+// two of its frames.
+
+namespace {
+
 constexpr const char *hidingName = "vornixHidingBetweenFrames";
 
 // Waits, as a child of its window, for the moment to hide it. The window is
@@ -151,73 +165,7 @@ HidingBetweenFrames *waitingHide(const QWidget &window)
 
 } // namespace
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
-
-int endOfProcess(int exitCode)
-{
-    if (!onWayland())
-        return exitCode;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(exitCode);
-}
-
-void WindowFrame::showing(QWidget &window)
-{
-    if (!inTaskbar_)
-        keepOutOfTaskbar(window);
-    // Only now has the window its final size.
-    // At a fractional scale factor Qt asks X11 window managers for sizes in
-    // steps of one scaled pixel, rounded (two device pixels at 1.5), counted
-    // from the base size: the designed size must be such a step. A base size
-    // stands in for a missing minimum, so a sizable window gets a minimum.
-    if (!placed_) {
-        window.setBaseSize(window.size());
-        if (window.minimumSize().isEmpty())
-            window.setMinimumSize(1, 1);
-    }
-    // The native window takes its size before the frame's place: a place given
-    // before a resize would be taken for the client area's, a title bar away
-    // from the frame's. A window shown again goes back where the user left it.
-    QWindow *handle = window.windowHandle();
-    handle->resize(window.size());
-    handle->setFramePosition(placed_ ? leftAt_ : designedPosition_);
-    if (placed_)
-        return;
-    placed_ = true;
-    QObject::connect(
-        handle, &QWindow::windowStateChanged, &window,
-        [&window, minimisable = minimisable_](Qt::WindowState state) { requested(window, state, minimisable); });
-    if (!minimisable_)
-        handle->installEventFilter(new MaximisedPutBack(*handle));
-}
-
-void WindowFrame::hiding(const QWidget &window) { leftAt_ = window.pos(); }
-
-void bringBack(QWidget &window)
-{
-    QWindow *handle = window.windowHandle();
-    const bool wayland = window.property(minimisedOnWayland).toBool();
-    if (!handle || !(wayland || (handle->windowStates() & Qt::WindowMinimized)))
-        return;
-    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
-    // Qt asks for the window back only when its own record of the state says
-    // minimised, and under KWin that record now and then lags: ask anyway.
-    if (window.isVisible())
-        mapIconic(window);
-    // Still minimised until the new surface is up: a showing that calls the
-    // hide off brings the window back anew.
-    if (wayland && window.isVisible()) {
-        hideBetweenFrames(window, [&window] {
-            window.setProperty(minimisedOnWayland, false);
-            window.show();
-        });
-        return;
-    }
-    window.setProperty(minimisedOnWayland, false);
-}
-
-void hideBetweenFrames(QWidget &window, std::function<void()> hidden)
+void hideWindow(QWidget &window, std::function<void()> hidden)
 {
     if (HidingBetweenFrames *waiting = waitingHide(window)) {
         waiting->replace(std::move(hidden));
@@ -246,6 +194,96 @@ void letWaitingHidesThrough()
     };
     while (waiting())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+#else
+void hideWindow(QWidget &window, std::function<void()> hidden)
+{
+    window.hide();
+    if (hidden)
+        hidden();
+}
+
+void callOffHide(QWidget &) {}
+
+void letWaitingHidesThrough() {}
+#endif
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
+
+int endOfProcess(int exitCode)
+{
+    if (!onWayland())
+        return exitCode;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+// A spontaneous hiding and showing is the window manager's minimising and
+// restoring, which leaves the window where it is: the place is the program's
+// to keep and restore only around its own hiding and showing. mutter 48 even
+// has every window it maps iconic for a moment, while it frames it, when the
+// place the program asked for may not yet be the window's.
+void WindowFrame::showing(QWidget &window, const QShowEvent &event)
+{
+    if (event.spontaneous())
+        return;
+    if (!inTaskbar_)
+        keepOutOfTaskbar(window);
+    // Only now has the window its final size.
+    // At a fractional scale factor Qt asks X11 window managers for sizes in
+    // steps of one scaled pixel, rounded (two device pixels at 1.5), counted
+    // from the base size: the designed size must be such a step. A base size
+    // stands in for a missing minimum, so a sizable window gets a minimum.
+    if (!placed_) {
+        window.setBaseSize(window.size());
+        if (window.minimumSize().isEmpty())
+            window.setMinimumSize(1, 1);
+    }
+    // The native window takes its size before the frame's place: a place given
+    // before a resize would be taken for the client area's, a title bar away
+    // from the frame's. A window shown again goes back where the user left it.
+    QWindow *handle = window.windowHandle();
+    handle->resize(window.size());
+    handle->setFramePosition(placed_ ? leftAt_ : designedPosition_);
+    if (placed_)
+        return;
+    placed_ = true;
+    QObject::connect(
+        handle, &QWindow::windowStateChanged, &window,
+        [&window, minimisable = minimisable_](Qt::WindowState state) { requested(window, state, minimisable); });
+    if (!minimisable_)
+        handle->installEventFilter(new MaximisedPutBack(*handle));
+}
+
+void WindowFrame::hiding(const QWidget &window, const QHideEvent &event)
+{
+    if (!event.spontaneous())
+        leftAt_ = window.pos();
+}
+
+void bringBack(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    const bool wayland = window.property(minimisedOnWayland).toBool();
+    if (!handle || !(wayland || (handle->windowStates() & Qt::WindowMinimized)))
+        return;
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    // Qt asks for the window back only when its own record of the state says
+    // minimised, and under KWin that record now and then lags: ask anyway.
+    if (window.isVisible())
+        mapIconic(window);
+    // Still minimised until the new surface is up: a showing that calls the
+    // hide off brings the window back anew.
+    if (wayland && window.isVisible()) {
+        hideWindow(window, [&window] {
+            window.setProperty(minimisedOnWayland, false);
+            window.show();
+        });
+        return;
+    }
+    window.setProperty(minimisedOnWayland, false);
 }
 
 } // namespace vornix

@@ -27,9 +27,9 @@ public:
     // showing puts the frame at its designed place, a later one where it was
     // hidden; every showing renews the taskbar hints, which a window manager
     // drops when a window is hidden.
-    void showing(QWidget &window);
+    void showing(QWidget &window, const QShowEvent &event);
     // From the window's hideEvent: where its frame was.
-    void hiding(const QWidget &window);
+    void hiding(const QWidget &window, const QHideEvent &event);
 
 private:
     QPoint designedPosition_;
@@ -52,13 +52,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        frame_.showing(*this);
+        frame_.showing(*this, *event);
         QWidget::showEvent(event);
     }
 
     void hideEvent(QHideEvent *event) override
     {
-        frame_.hiding(*this);
+        frame_.hiding(*this, *event);
         QWidget::hideEvent(event);
     }
 
@@ -66,20 +66,21 @@ private:
     WindowFrame frame_;
 };
 
-// Hides the window, then calls hidden. Under Wayland Qt's frame thread and a
-// hiding window both destroy the frame that the window waits for, and may do
-// so at the same moment: there a window is hidden only between frames, once it
-// has stopped drawing and two update requests have come through (Qt lets one
-// through only while no frame is pending, but may hand on one asked for
-// before a newer frame), or after half a second without (a minimised window
-// gets no frames). A hide asked for again while one waits replaces it.
-void hideBetweenFrames(QWidget &window, std::function<void()> hidden = {});
+// Hides the window, then calls hidden. Under Wayland, with a Qt whose frame
+// thread and a hiding window both destroy the frame callback that the window
+// waits for, and may do so at the same moment (window_frame.cpp), not at once:
+// the window is hidden only between frames, once it has stopped drawing and two
+// update requests have come through (Qt lets one through only while no frame
+// is pending, but may hand on one asked for before a newer frame), or after
+// half a second without (a minimised window gets no frames). A hide asked for
+// again while one waits replaces it.
+void hideWindow(QWidget &window, std::function<void()> hidden = {});
 
 // A hide still waiting for its moment is called off: the window stays shown.
 void callOffHide(QWidget &window);
 
 // Runs the event loop, but for the user's input, until no window waits to be
-// hidden between frames: half a second at the most.
+// hidden: half a second at the most.
 void letWaitingHidesThrough();
 
 // A minimised window back on the screen, as it was. A Wayland compositor gives
@@ -93,7 +94,10 @@ bool onWayland();
 // What main() returns once the program has ended. Under Wayland the process
 // ends here instead, before the application object's teardown, in which Qt
 // stops its Wayland event threads and may wait for ever for one left
-// reading from the compositor.
+// reading from the compositor: the GUI thread may have prepared a read for
+// the display's event thread, which then quits without cancelling it, and the
+// frame thread waits in wl_display_read_events for that reader. Seen with
+// Qt 6.4.2 and 6.8.2; no qtwayland release up to 6.8 cancels that read.
 int endOfProcess(int exitCode);
 
 } // namespace vornix

@@ -24,9 +24,13 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+from pyatspi import (ROLE_CHECK_MENU_ITEM, ROLE_DIALOG, ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_LINK, ROLE_MENU_BAR,
+                     ROLE_MENU_ITEM, ROLE_PANEL, ROLE_PUSH_BUTTON, ROLE_SCROLL_BAR, ROLE_TEXT)
 
 # What a window holds, as read: role, name, the states it must have, and
 # the description where it tells what the eye sees (None: not checked).
+# Roles are compared as roles: their display names differ between AT-SPI
+# releases (a push button reads "button" from 2.56 on).
 FOCUSABLE, FOCUSED = "focusable", "focused"
 
 
@@ -35,7 +39,7 @@ def control(role, name, states=(), description=None):
 
 
 def ok(focused=True):
-    return control("push button", "OK", {FOCUSABLE, FOCUSED} if focused else {FOCUSABLE})
+    return control(ROLE_PUSH_BUTTON, "OK", {FOCUSABLE, FOCUSED} if focused else {FOCUSABLE})
 
 
 MENUS = [("File", ["Print", "Quit"]),
@@ -73,22 +77,22 @@ WEB = "https://www.example.org/vornix/"
 
 def about(edition):
     controls = [ok(),
-                control("link", MAIL[edition], {FOCUSABLE}, "E-mail: opens a new message to this address"),
-                control("link", WEB, {FOCUSABLE}, "Website: opens this address in the web browser"),
-                control("label", "Email"), control("label", "Website"),
-                control("label", "Hobsnell" if edition == "first" else "Tiverk"),
-                control("label", "v1.14  (08/11/2001)" if edition == "first" else "v1.17  (20/09/2002)")]
+                control(ROLE_LINK, MAIL[edition], {FOCUSABLE}, "E-mail: opens a new message to this address"),
+                control(ROLE_LINK, WEB, {FOCUSABLE}, "Website: opens this address in the web browser"),
+                control(ROLE_LABEL, "Email"), control(ROLE_LABEL, "Website"),
+                control(ROLE_LABEL, "Hobsnell" if edition == "first" else "Tiverk"),
+                control(ROLE_LABEL, "v1.14  (08/11/2001)" if edition == "first" else "v1.17  (20/09/2002)")]
     if edition == "first":
-        controls.append(control("image", "Hobsnell", (), "The author's picture; a click shows it larger"))
+        controls.append(control(ROLE_IMAGE, "Hobsnell", (), "The author's picture; a click shows it larger"))
     return controls
 
 
 def statistics(edition):
-    return [ok(), control("panel", "Albums"), control("panel", "Songs by Jory"),
-            control("label", "Songs per album." if edition == "first" else "Songs per album by member."),
-            control("label", "Album 3, Jory: 11", (), "Highest of Jory, shown in red"),
-            control("label", "Album 1, Jory: 8", (), ""),
-            control("label", "Total, Jory: 106"), control("label", "UK Singles, Marek: 3")]
+    return [ok(), control(ROLE_PANEL, "Albums"), control(ROLE_PANEL, "Songs by Jory"),
+            control(ROLE_LABEL, "Songs per album." if edition == "first" else "Songs per album by member."),
+            control(ROLE_LABEL, "Album 3, Jory: 11", (), "Highest of Jory, shown in red"),
+            control(ROLE_LABEL, "Album 1, Jory: 8", (), ""),
+            control(ROLE_LABEL, "Total, Jory: 106"), control(ROLE_LABEL, "UK Singles, Marek: 3")]
 
 
 # Secondary windows: caption, role, how it is opened from the band window,
@@ -105,27 +109,27 @@ def secondary_windows(edition):
     if edition == "first":
         windows += [
             {"caption": "Help", "open": [("menu", "Help", "Help")], "tab": ["OK", "OK"],
-             "controls": [ok(), control("label", "Please see the Help.doc for help.")]},
+             "controls": [ok(), control(ROLE_LABEL, "Please see the Help.doc for help.")]},
             {"caption": "Info", "open": [("type", "LA")], "tab": ["OK", "OK"],
-             "controls": [ok(), control("label", "Compilations and Live albums not included."),
-                          control("label", "(See the Help file.)")]},
+             "controls": [ok(), control(ROLE_LABEL, "Compilations and Live albums not included."),
+                          control(ROLE_LABEL, "(See the Help file.)")]},
             {"caption": "Lyrics", "open": [("menu", "View", "Lyrics")],
              "tab": ["Lyrics, up and down", "Lyrics, sideways", "OK", "Lyrics, up and down"],
-             "controls": [ok(False), control("scroll bar", "Lyrics, up and down", {FOCUSABLE, FOCUSED}),
-                          control("scroll bar", "Lyrics, sideways", {FOCUSABLE}), control("text", "Lyrics")],
+             "controls": [ok(False), control(ROLE_SCROLL_BAR, "Lyrics, up and down", {FOCUSABLE, FOCUSED}),
+                          control(ROLE_SCROLL_BAR, "Lyrics, sideways", {FOCUSABLE}), control(ROLE_TEXT, "Lyrics")],
              "text": {"Lyrics": "Not implemented yet."}},
             {"caption": "VORNIX", "open": [("menu", "File", "Print")], "tab": ["OK", "OK"],
-             "controls": [ok(), control("label", "That option has not yet been implemented.")]},
+             "controls": [ok(), control(ROLE_LABEL, "That option has not yet been implemented.")]},
             {"caption": "Big Hobsnell", "open": [("menu", "Help", "About VORNIX"), ("click", "Hobsnell")],
              "tab": ["OK", "OK"], "then": "About",
-             "controls": [ok(), control("label", "Hello"),
-                          control("image", "Hobsnell", (), "The author's picture, larger")]},
+             "controls": [ok(), control(ROLE_LABEL, "Hello"),
+                          control(ROLE_IMAGE, "Hobsnell", (), "The author's picture, larger")]},
         ]
     else:
         windows.append(
             {"caption": "Help", "open": [("menu", "Help", "Help")], "tab": ["OK", WEB, "OK"],
-             "controls": [ok(), control("link", WEB, {FOCUSABLE}), control("label", "Download the help file from:"),
-                          control("label", "( click the link )")],
+             "controls": [ok(), control(ROLE_LINK, WEB, {FOCUSABLE}), control(ROLE_LABEL, "Download the help file from:"),
+                          control(ROLE_LABEL, "( click the link )")],
              "links": {WEB: WEB}})
     return windows
 
@@ -222,7 +226,7 @@ class Program:
     def record(self, event):
         # The window's caption comes with the event: a closing window may be gone when it is read.
         try:
-            role = event.source.getRoleName()
+            role = event.source.getRole()
         except Exception:
             role = None
         self.events.append((event.type, role, event.any_data))
@@ -258,7 +262,7 @@ def click(program, caption, role, name):
     both without the window manager's frame, so only their difference is sure)."""
     wait_for(lambda: program.active_window() and program.active_window().name, caption)
     window = program.window(caption)
-    target = next(n for n in descendants(window) if n.getRoleName() == role and n.name == name)
+    target = next(n for n in descendants(window) if n.getRole() == role and n.name == name)
     x, y, w, h = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     left, top, _, _ = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(caption), "mousemove", "--window", "%1",
@@ -276,28 +280,28 @@ def type_text(text):
 # --- Checks ----------------------------------------------------------------
 
 def check_top_levels(program, where):
-    tops = [(w.getRoleName(), w.name) for w in program.windows()]
-    fail.check(all(role in ("frame", "dialog") and name for role, name in tops),
+    tops = [(w.getRole(), w.name) for w in program.windows()]
+    fail.check(all(role in (ROLE_FRAME, ROLE_DIALOG) and name for role, name in tops),
                "%s: the windows read as %s" % (where, tops))
 
 
 def check_tree(window, where):
     """What holds for every window: nothing focusable or pressable unnamed, pictures described."""
     for node in descendants(window):
-        role = node.getRoleName()
+        role = node.getRole()
         pressable = [a for a in action_names(node) if a != "SetFocus"]
         if "focusable" in states(node) or pressable:
             fail.check(node.name.strip(), "%s: a %s that can be focused or pressed has no name" % (where, role))
-        if role == "image":
+        if role == ROLE_IMAGE:
             fail.check(node.name and node.description, "%s: a picture without a name and a description" % where)
-        if role == "link":
+        if role == ROLE_LINK:
             fail.check("focusable" in states(node), "%s: the link %r cannot take the focus" % (where, node.name))
 
 
 def check_controls(window, expected, where):
     nodes = list(descendants(window))
     for c in expected:
-        match = [n for n in nodes if n.getRoleName() == c["role"] and n.name == c["name"]]
+        match = [n for n in nodes if n.getRole() == c["role"] and n.name == c["name"]]
         if not fail.check(match, "%s: no %s named %r" % (where, c["role"], c["name"])):
             continue
         node = match[0]
@@ -318,16 +322,19 @@ def check_tab_walk(program, window, walk, where):
         keys("Tab")
         seen = wait_for(lambda: program.focused(window), name)
         fail.check(seen == name, "%s: Tab %d gives the focus to %r, not %r" % (where, step, seen, name))
-    links = {n.name for n in descendants(window) if n.getRoleName() == "link"}
+    links = {n.name for n in descendants(window) if n.getRole() == ROLE_LINK}
     fail.check(links <= set(walk), "%s: links %s are not reached by Tab" % (where, sorted(links - set(walk))))
 
 
 def tab_to(program, window, name, most):
-    """Presses Tab until the named control has the focus, at most `most` times."""
+    """Presses Tab until the named control has the focus, at most `most` times,
+    each time once the focus has moved on."""
     for _ in range(most):
-        if wait_for(lambda: program.focused(window), name, 0.3) == name:
+        before = wait_for(lambda: program.focused(window) is not None, True) and program.focused(window)
+        if before == name:
             return True
         keys("Tab")
+        wait_for(lambda: program.focused(window) not in (None, before), True)
     return program.focused(window) == name
 
 
@@ -340,7 +347,7 @@ def check_activation(program, kind, caption, role, where):
 def check_figures(window, where):
     """Each figure of a member's column reads with its album and the member; the
     highest, shown in red, says so."""
-    columns = [n for n in descendants(window) if n.getRoleName() == "panel" and n.name.startswith("Songs by ")]
+    columns = [n for n in descendants(window) if n.getRole() == ROLE_PANEL and n.name.startswith("Songs by ")]
     fail.check(len(columns) == 4, "%s: %d member columns" % (where, len(columns)))
     for column in columns:
         member = column.name[len("Songs by "):]
@@ -356,14 +363,14 @@ def check_figures(window, where):
 
 
 def check_menus(window, greyed, checked, where):
-    bar = next((n for n in descendants(window) if n.getRoleName() == "menu bar"), None)
+    bar = menu_bar(window)
     if not fail.check(bar is not None, "%s: no menu bar" % where):
         return
     titles = [m for m in bar if m is not None]
     fail.check([t.name for t in titles] == [m for m, _ in MENUS],
                "%s: menus %s" % (where, [t.name for t in titles]))
     for title, (menu, items) in zip(titles, MENUS):
-        read = [i for i in descendants(title) if i.getRoleName() in ("menu item", "check menu item")]
+        read = [i for i in descendants(title) if i.getRole() in (ROLE_MENU_ITEM, ROLE_CHECK_MENU_ITEM)]
         present = [i for i in items if i != "Bootlegs" or checked == "Tavro"]
         fail.check([i.name for i in read] == present, "%s: %s holds %s" % (where, menu, [i.name for i in read]))
         for item in read:
@@ -375,12 +382,19 @@ def check_menus(window, greyed, checked, where):
                                                   "checked" if "checked" in states(item) else "unchecked"))
 
 
-def choose(menu, item, greyed):
-    """Chooses a menu item with the keys alone: Alt, Right to the menu, Down into it and to the item."""
+def menu_bar(window):
+    return next((n for n in descendants(window) if n.getRole() == ROLE_MENU_BAR), None)
+
+
+def choose(program, menu, item, greyed):
+    """Chooses a menu item of the active window with the keys alone: Alt, then,
+    once the menu bar has the keyboard, Right to the menu, Down into it and to
+    the item."""
     index = [m for m, _ in MENUS].index(menu)
     items = [i for i in dict(MENUS)[menu] if i not in greyed]
     keys("alt")
-    time.sleep(0.2)
+    taken = wait_for(lambda: "focused" in states(menu_bar(program.active_window())), True)
+    fail.check(taken is True, "Alt did not give the menu bar the keyboard, to choose %s > %s" % (menu, item))
     keys(*(["Right"] * index + ["Down"] + ["Down"] * items.index(item) + ["Return"]))
 
 
@@ -396,21 +410,21 @@ def read_catalogue(program, entry, print_trees):
     where = "%s window" % item
     wait_for(lambda: program.active_window() and program.active_window().name, caption)
     window = program.active_window()
-    if not fail.check(window is not None and window.name == caption and window.getRoleName() == "frame",
+    if not fail.check(window is not None and window.name == caption and window.getRole() == ROLE_FRAME,
                       "%s: the active window is not the frame %r" % (where, caption)):
         return
     print_tree(window, print_trees)
     check_top_levels(program, where)
     check_tree(window, where)
     boxes = ["Code", "Song title", "Album", "Time", "Author(s)"]
-    check_controls(window, [control("text", b, {FOCUSABLE}) for b in boxes] +
-                   [control("push button", b, {FOCUSABLE}) for b in ("Quit", "Clear")] +
-                   [control("label", banner)], where)
+    check_controls(window, [control(ROLE_TEXT, b, {FOCUSABLE}) for b in boxes] +
+                   [control(ROLE_PUSH_BUTTON, b, {FOCUSABLE}) for b in ("Quit", "Clear")] +
+                   [control(ROLE_LABEL, banner)], where)
     check_menus(window, greyed, item, where)
     check_tab_walk(program, window, CATALOGUE_TAB, where)
     code, *texts = typed
     type_text(code)
-    nodes = {n.name: n for n in descendants(window) if n.getRoleName() == "text"}
+    nodes = {n.name: n for n in descendants(window) if n.getRole() == ROLE_TEXT}
     for box, text in zip(boxes, texts):
         seen = wait_for(lambda: nodes[box].queryText().getText(0, -1), text)
         fail.check(seen == text, "%s: after %r the %s box reads %r, not %r" % (where, code, box, seen, text))
@@ -423,17 +437,17 @@ def read_secondary(program, design, greyed, print_trees):
     program.events.clear()
     for step in design["open"]:
         if step[0] == "menu":
-            choose(step[1], step[2], greyed)
+            choose(program, step[1], step[2], greyed)
         elif step[0] == "type":
             keys("Escape")  # the band window cleared, the focus in its code box
             type_text(step[1])
         else:  # a click on a picture, which only the mouse opens
-            click(program, "About", "image", step[1])
-    check_activation(program, "activate", caption, "dialog", where)
+            click(program, "About", ROLE_IMAGE, step[1])
+    check_activation(program, "activate", caption, ROLE_DIALOG, where)
     window = wait_for(lambda: program.window(caption) is not None, True) and program.window(caption)
     if not fail.check(window, "%s: no window named %r" % (where, caption)):
         return
-    fail.check(window.getRoleName() == "dialog", "%s: read as a %s, not a dialog" % (where, window.getRoleName()))
+    fail.check(window.getRole() == ROLE_DIALOG, "%s: read as a %s, not a dialog" % (where, window.getRoleName()))
     print_tree(window, print_trees)
     check_top_levels(program, where)
     check_tree(window, where)
@@ -451,7 +465,7 @@ def read_secondary(program, design, greyed, print_trees):
             continue  # reported by the walk
         keys("Return")
         keys("space")
-        node = next(n for n in descendants(window) if n.getRoleName() == "link" and n.name == link)
+        node = next(n for n in descendants(window) if n.getRole() == ROLE_LINK and n.name == link)
         if fail.check("Press" in action_names(node), "%s: the link %r cannot be pressed" % (where, link)):
             node.queryAction().doAction(action_names(node).index("Press"))
         seen = wait_for(lambda: program.launched()[before:], [[address]] * 3)
@@ -494,13 +508,13 @@ def main():
         try:
             for i, entry in enumerate(catalogues):
                 if i > 0:
-                    choose("Artists", entry[1], catalogues[i - 1][3])
+                    choose(program, "Artists", entry[1], catalogues[i - 1][3])
                 read_catalogue(program, entry, args.tree)
-            choose("Artists", "Tavro", catalogues[-1][3])
+            choose(program, "Artists", "Tavro", catalogues[-1][3])
             back_to(program, BAND)
             for design in secondary_windows(args.edition):
                 read_secondary(program, design, band_greyed, args.tree)
-            choose("File", "Quit", band_greyed)
+            choose(program, "File", "Quit", band_greyed)
             status = program.process.wait(10)
             fail.check(status == 0, "File > Quit ended the program with %s" % status)
         finally:

@@ -29,7 +29,7 @@ namespace vornix::guitest {
 // A left click as the desktop delivers it: to the window, which passes it to
 // the control under the pointer. A handler that ends the window thus runs
 // inside the window's own event handling. Under Wayland what the user does or
-// sees next waits for the windows it hides (hideBetweenFrames).
+// sees next waits for the windows it hides (hideWindow).
 void click(QWidget &control, QPoint at);
 inline void click(QWidget &control) { click(control, control.rect().center()); }
 
