@@ -7,6 +7,9 @@
 # starts; `make test` adds the testing list and builds everything; the
 # release targets add the releasing list (tools/packages/).
 
+# The build folders, as CMakePresets.json names them: each is configured,
+# built and tested through its preset (default, asan, fuzz, fuzz-coverage,
+# windows, web, light), as an IDE that opens the tree finds them.
 BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
@@ -76,10 +79,10 @@ test-asan: $(ASAN_BUILD)/Makefile
 # corpus for the next run. On a failure the log's end shows the disagreement
 # and the saved input.
 $(FUZZ_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
-	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-$(LLVM) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset fuzz
 
 fuzz: $(FUZZ_BUILD)/Makefile
-	cmake --build $(FUZZ_BUILD) --parallel $(shell nproc)
+	cmake --build --preset fuzz --parallel $(shell nproc)
 	@for suffix in "" -2002; do \
 	    seeds=$(FUZZ_BUILD)/seeds$$suffix corpus=$(FUZZ_BUILD)/corpus$$suffix log=$(FUZZ_BUILD)/fuzz$$suffix.log; \
 	    rm -rf $$seeds && $(FUZZ_BUILD)/fuzz-seeds$$suffix $$seeds && mkdir -p $$corpus || exit 1; \
@@ -91,11 +94,10 @@ fuzz: $(FUZZ_BUILD)/Makefile
 
 # Source coverage of the core reached by the corpus of the last `make fuzz`.
 $(FUZZ_COVERAGE_BUILD)/Makefile: | $(STAMPS)/build $(STAMPS)/test
-	cmake -S tests/fuzz -B $(FUZZ_COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++-$(LLVM) \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIX_FUZZ_COVERAGE=ON
+	cmake --preset fuzz-coverage
 
 fuzz-coverage: $(FUZZ_COVERAGE_BUILD)/Makefile
-	cmake --build $(FUZZ_COVERAGE_BUILD) --parallel $(shell nproc)
+	cmake --build --preset fuzz-coverage --parallel $(shell nproc)
 	@LLVM_PROFILE_FILE=$(FUZZ_COVERAGE_BUILD)/corpus.profraw $(FUZZ_COVERAGE_BUILD)/fuzz_lookup -runs=0 \
 	    $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds 2>/dev/null
 	@llvm-profdata-$(LLVM) merge -sparse $(FUZZ_COVERAGE_BUILD)/corpus.profraw -o $(FUZZ_COVERAGE_BUILD)/corpus.profdata
@@ -132,14 +134,14 @@ format-check: $(STAMPS)/test
 # Both editions for Windows: vornix.exe and vornix-2002.exe, self-contained,
 # and their Windows Installer packages, in $(WINDOWS_BUILD)/. Cross-built with
 # MinGW-w64 against a static Qt built once from Debian's source package into
-# ~/.cache/vornix (the first time takes about half an hour on two cores).
+# ~/.cache/vornix (the first time takes about half an hour on two cores); the
+# windows preset finds that Qt through VORNIX_QT_WINDOWS.
 windows: $(STAMPS)/build $(STAMPS)/windows
 	@mkdir -p $(WINDOWS_BUILD)
-	@qt=$$(sh tools/mingw/qt.sh) && \
-	    cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) \
-	        -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake >$(WINDOWS_BUILD)/configure.log || \
+	@VORNIX_QT_WINDOWS=$$(sh tools/mingw/qt.sh) && export VORNIX_QT_WINDOWS && \
+	    cmake --preset windows $(CMAKE_FLAGS) >$(WINDOWS_BUILD)/configure.log || \
 	    { cat $(WINDOWS_BUILD)/configure.log; exit 1; }
-	cmake --build $(WINDOWS_BUILD) --parallel $(shell nproc)
+	cmake --build --preset windows --parallel $(shell nproc)
 
 # The Windows suites under Wine on a private X server, one at a time, as they
 # share Wine's desktop; then the program files and installers themselves.
@@ -147,7 +149,7 @@ windows: $(STAMPS)/build $(STAMPS)/windows
 # server that is gone.
 test-windows: windows $(STAMPS)/test
 	@tools/mingw/wine-run --stop
-	tests/display/on-display -- ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
+	tests/display/on-display -- ctest --preset windows
 	@tools/mingw/wine-run --stop
 	tests/display/on-display -- tests/on-windows/check-windows $(WINDOWS_BUILD)
 
@@ -155,22 +157,20 @@ test-windows: windows $(STAMPS)/test
 # an index.html with the program's .js and .wasm and Qt's loader, and an
 # index.html leading to both. Built with Debian's Emscripten against Qt's base
 # module for WebAssembly, built once from Debian's source package into
-# ~/.cache/vornix (the first time takes about an hour on two cores). Any static
-# web server serves the folder: cd $(WEB_SITE) && python3 -m http.server
+# ~/.cache/vornix (the first time takes about an hour on two cores), which the
+# web preset finds through VORNIX_QT_WEB. Any static web server serves the
+# folder: cd $(WEB_SITE) && python3 -m http.server
 # The light pages (web/), in light/vornix/ and light/vornix-2002/, need
-# Emscripten alone: `make light` builds them without Qt.
+# Emscripten alone: `make light` builds them without Qt (the light preset).
 WEB_BUILD := build-wasm
 WEB_SITE := build-web
 LIGHT_BUILD := build-light
 # Emscripten's folder as Qt wants it, and Debian's JavaScript modules for its tools.
 WEB_ENV = . tools/cache.sh && . tools/wasm/emscripten.sh
-WEB_CONFIGURE = qt=$$(sh tools/wasm/qt.sh) && $(WEB_ENV) && \
-	cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS) \
-	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
-	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$emscripten_toolchain -DVORNIX_WEB_SITE=$(CURDIR)/$(WEB_SITE)
+WEB_CONFIGURE = VORNIX_QT_WEB=$$(sh tools/wasm/qt.sh) && export VORNIX_QT_WEB && $(WEB_ENV) && \
+	cmake --preset web $(CMAKE_FLAGS)
 
-LIGHT_CONFIGURE = $(WEB_ENV) && cmake -S web -B $(LIGHT_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS) \
-	    -DCMAKE_TOOLCHAIN_FILE=$$emscripten_toolchain -DVORNIX_WEB_SITE=$(CURDIR)/$(WEB_SITE)
+LIGHT_CONFIGURE = $(WEB_ENV) && cmake --preset light $(CMAKE_FLAGS)
 
 .PHONY: web test-web bench-web light
 
@@ -180,7 +180,7 @@ light: $(STAMPS)/build $(STAMPS)/web
 	@mkdir -p $(LIGHT_BUILD)
 	@$(LIGHT_CONFIGURE) $(if $(wildcard $(LIGHT_BUILD)/Makefile),,-DBUILD_TESTING=OFF) \
 	    >$(LIGHT_BUILD)/configure.log || { cat $(LIGHT_BUILD)/configure.log; exit 1; }
-	@$(WEB_ENV) && cmake --build $(LIGHT_BUILD) --parallel $(shell nproc)
+	@$(WEB_ENV) && cmake --build --preset light --parallel $(shell nproc)
 
 # The pages alone: a build folder that `make web` made first has no suites
 # until `make test-web` configures it with them.
@@ -188,7 +188,7 @@ web: light
 	@mkdir -p $(WEB_BUILD)
 	@$(WEB_CONFIGURE) $(if $(wildcard $(WEB_BUILD)/Makefile),,-DBUILD_TESTING=OFF) \
 	    >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
-	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+	@$(WEB_ENV) && cmake --build --preset web --parallel $(shell nproc)
 
 # The Qt-free suites built with Emscripten and run under Node.js, then both
 # Qt pages in headless Chromium, driven with real key and mouse events; then
@@ -198,11 +198,11 @@ test-web: $(STAMPS)/build $(STAMPS)/web
 	@mkdir -p $(WEB_BUILD) $(LIGHT_BUILD)
 	@axe=$$(sh tools/npm-fetch.sh axe-core) && $(LIGHT_CONFIGURE) -DBUILD_TESTING=ON \
 	    -DVORNIX_AXE_CORE=$$axe/axe.min.js >$(LIGHT_BUILD)/configure.log || { cat $(LIGHT_BUILD)/configure.log; exit 1; }
-	@$(WEB_ENV) && cmake --build $(LIGHT_BUILD) --parallel $(shell nproc)
+	@$(WEB_ENV) && cmake --build --preset light --parallel $(shell nproc)
 	@$(WEB_CONFIGURE) -DBUILD_TESTING=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
-	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
-	ctest --test-dir $(LIGHT_BUILD) --output-on-failure
-	ctest --test-dir $(WEB_BUILD) --output-on-failure
+	@$(WEB_ENV) && cmake --build --preset web --parallel $(shell nproc)
+	ctest --preset light
+	ctest --preset web
 
 # Figures, not pass or fail: the Qt pages' size and first paint in headless
 # Chromium, set against a plain Qt window built with the same Qt; then the
@@ -210,6 +210,6 @@ test-web: $(STAMPS)/build $(STAMPS)/web
 bench-web: light
 	@mkdir -p $(WEB_BUILD)
 	@$(WEB_CONFIGURE) -DVORNIX_BENCHMARKS=ON >$(WEB_BUILD)/configure.log || { cat $(WEB_BUILD)/configure.log; exit 1; }
-	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(shell nproc)
+	@$(WEB_ENV) && cmake --build --preset web --parallel $(shell nproc)
 	python3 bench/web/first-paint $(WEB_SITE) $(WEB_BUILD)/bench/web
 	python3 bench/web/slow-line $(LIGHT_BUILD)/editions.json

@@ -13,21 +13,6 @@
 
 namespace vornix {
 
-namespace {
-
-void raiseAndActivate(QWidget &w)
-{
-    callOffHide(w);
-    bringBack(w);
-    // Not show(): in a browser Qt shows every plain window full screen, and
-    // putting it back gives it the size it had before its layout fixed it.
-    w.setVisible(true);
-    w.raise();
-    w.activateWindow();
-}
-
-} // namespace
-
 void connectSecondary(SecondaryWindow &window, Program &program, WindowId form)
 {
     QObject::connect(&window, &SecondaryWindow::okClicked, &window, [&program, form] { program.okButton(form); });
@@ -73,13 +58,19 @@ void Desktop::load(WindowId form)
     window(form) = isCatalogueWindow(form) ? loadCatalogue(form) : loadSecondary(form);
 }
 
-// Each window places itself at its designed position when it is built.
-void Desktop::showLoaded(WindowId form) { raiseAndActivate(*window(form)); }
-
+// Each window places itself at its designed position when it is built, and
 // Qt keeps a hidden window's place, so it returns where the user left it.
-void Desktop::showAgain(WindowId form) { raiseAndActivate(*window(form)); }
-
-void Desktop::bringToFront(WindowId form) { raiseAndActivate(*window(form)); }
+void Desktop::show(WindowId form)
+{
+    QWidget &w = *window(form);
+    callOffHide(w);
+    bringBack(w);
+    // Not show(): in a browser Qt shows every plain window full screen, and
+    // putting it back gives it the size it had before its layout fixed it.
+    w.setVisible(true);
+    w.raise();
+    w.activateWindow();
+}
 
 void Desktop::hide(WindowId form) { hideWindow(*window(form)); }
 

@@ -41,9 +41,7 @@ signals:
 
 private:
     void load(WindowId form) override;
-    void showLoaded(WindowId form) override;
-    void showAgain(WindowId form) override;
-    void bringToFront(WindowId form) override;
+    void show(WindowId form) override;
     void hide(WindowId form) override;
     void unload(WindowId form) override;
     void endProgram() override;

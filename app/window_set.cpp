@@ -22,18 +22,10 @@ void WindowSet::show(WindowId form)
 {
     if (ended_)
         return;
-    switch (state(form)) {
-    case WindowState::NotLoaded:
+    if (!loaded(form))
         host_.load(form);
-        set(form, WindowState::Shown);
-        host_.showLoaded(form);
-        break;
-    case WindowState::Shown: host_.bringToFront(form); break;
-    case WindowState::Hidden:
-        set(form, WindowState::Shown);
-        host_.showAgain(form);
-        break;
-    }
+    set(form, WindowState::Shown);
+    host_.show(form);
 }
 
 void WindowSet::hide(WindowId form)

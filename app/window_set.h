@@ -18,10 +18,11 @@ enum class WindowState { NotLoaded, Shown, Hidden };
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
-    virtual void load(WindowId form) = 0;         // create afresh, run its load action
-    virtual void showLoaded(WindowId form) = 0;   // first showing: designed position, activated
-    virtual void showAgain(WindowId form) = 0;    // after a hide: where it was left, activated
-    virtual void bringToFront(WindowId form) = 0; // already shown
+    virtual void load(WindowId form) = 0; // create afresh, run its load action
+    // Into view, in front and active, whether it was shown, hidden or only
+    // just loaded. A window keeps its place: the first showing puts it at its
+    // designed place, a later one where it was left.
+    virtual void show(WindowId form) = 0;
     virtual void hide(WindowId form) = 0;
     virtual void unload(WindowId form) = 0; // discard with its texts
     virtual void endProgram() = 0;          // no window is loaded any more

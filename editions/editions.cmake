@@ -21,15 +21,17 @@ set(VORNIX_EDITIONS first 2002)
 #   ABOUT_VERSION the version the About window shows, beside the release date
 #   RELEASE_DATE  yyyy-mm-dd
 #   DESKTOP_ID    the desktop entry's and AppStream id
+#   CAPTION       the band window's caption, its leading space kept; also the
+#                 web page's title
 # The homepage is both editions'.
 set(VORNIX_HOMEPAGE "https://www.example.org/vornix/")
 # The web site's folder of the light pages, beside the Qt pages' folders:
 # LIGHT/PROGRAM/ holds an edition's light page, PROGRAM/ its Qt page.
 set(VORNIX_LIGHT_FOLDER light)
-set(VORNIX_RELEASE_FIELDS PROGRAM NAME FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID)
-#                         PROGRAM      NAME          FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID
-set(VORNIX_RELEASE_first  vornix       "VORNIX"      1.08.0010    v1.14         2001-11-08   org.example.Vornix)
-set(VORNIX_RELEASE_2002   vornix-2002  "VORNIX 2002" 1.08.0015    v1.17         2002-09-20   org.example.Vornix2002)
+set(VORNIX_RELEASE_FIELDS PROGRAM NAME FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID CAPTION)
+#                         PROGRAM      NAME          FILE_VERSION ABOUT_VERSION RELEASE_DATE DESKTOP_ID             CAPTION
+set(VORNIX_RELEASE_first  vornix       "VORNIX"      1.08.0010    v1.14         2001-11-08   org.example.Vornix     " VORNIX (beta)")
+set(VORNIX_RELEASE_2002   vornix-2002  "VORNIX 2002" 1.08.0015    v1.17         2002-09-20   org.example.Vornix2002 " VORNIX (beta)")
 
 # vornix_release_facts(edition): sets each field of the edition's row as
 # RELEASE_<field>, and what follows from them: RELEASE_NUMERIC_VERSION

@@ -124,9 +124,7 @@ std::string window(WindowId form)
 struct ShownWindows final : WindowHost {
     std::vector<WindowId> shown;
     void load(WindowId) override {}
-    void showLoaded(WindowId form) override { shown.push_back(form); }
-    void showAgain(WindowId form) override { shown.push_back(form); }
-    void bringToFront(WindowId form) override { shown.push_back(form); }
+    void show(WindowId form) override { shown.push_back(form); }
     void hide(WindowId) override {}
     void unload(WindowId) override {}
     void endProgram() override {}

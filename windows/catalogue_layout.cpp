@@ -7,6 +7,7 @@
 #include "windows/catalogue_layout.h"
 
 #include "editions/edition.h"
+#include "editions/release.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +66,7 @@ constexpr int bandCodeTop = edition2002 ? 1530 : 1545;
 //                                                   focus     action
 // clang-format off
 constexpr CatalogueDesign allDesigns[] = {
-    {WindowId::Band, " VORNIX (beta)", {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
+    {WindowId::Band, release::caption, {3585, 1740}, 6780,   1545,    1410,   bandCodeTop, bandBanner,           true,         true},
     {WindowId::Solo, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        soloBanner,           true,         false},
     {WindowId::Precursor, " VORNIX",        {3585, 1740}, 6780,   1560,    1410,   1545,        precursorBanner,      false,        false},
     {WindowId::Collaborations, " VORNIX",        {3600, 1740}, 6765,   1560,    1410,   1545,        collaborationsBanner, true,         false},

@@ -2,19 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # One edition's web page, run as a script by dist/web/CMakeLists.txt:
-#   cmake -DNODE=node -DPAGE_TITLE=page-title.js -DTEMPLATE=program.html.in
+#   cmake "-DCAPTION= VORNIX (beta)" -DTEMPLATE=program.html.in
 #         -DFOLDER=site/vornix -DPROGRAM=vornix -DNAME=VORNIX -DBUILT=app
 #         -DSCREEN_WIDTH=1024 -DSCREEN_HEIGHT=768 -DQT_VERSION=6.8.2
 #         -DENTRY=vornix_start -P page.cmake
-# The title is the band window's caption as the edition's helper prints it;
-# the program's files and Qt's loader are copied beside the page.
+# The title is the band window's caption, its own spaces kept; the program's
+# files and Qt's loader are copied beside the page.
 
-execute_process(COMMAND ${NODE} ${PAGE_TITLE} OUTPUT_VARIABLE CAPTION COMMAND_ERROR_IS_FATAL ANY)
-# The caption's own spaces stay; only the line's end goes.
-string(REGEX REPLACE "\n$" "" CAPTION "${CAPTION}")
-if(CAPTION STREQUAL "")
-  message(FATAL_ERROR "${PAGE_TITLE} printed no caption")
-endif()
 string(REPLACE "&" "&amp;" CAPTION "${CAPTION}")
 string(REPLACE "<" "&lt;" CAPTION "${CAPTION}")
 # The name goes into the page's script and texts as it is.

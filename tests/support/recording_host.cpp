@@ -3,6 +3,8 @@
 
 #include "tests/support/recording_host.h"
 
+#include <utility>
+
 namespace vornix {
 
 void RecordingHost::step(HostStep step, WindowId form, const char *name, bool fits, const char *fault)
@@ -19,28 +21,22 @@ void RecordingHost::load(WindowId form)
 {
     const bool fresh = instance[form] == 0;
     instance[form] = ++created;
+    shownBefore[form] = false;
     ++loads[form];
     step(HostStep::Load, form, "load", fresh, "loaded twice");
 }
 
-void RecordingHost::showLoaded(WindowId form)
+void RecordingHost::show(WindowId form)
 {
-    const bool fits = instance[form] && !visible[form];
+    const bool fits = instance[form] != 0;
+    if (visible[form]) {
+        ++broughtToFront;
+        return step(HostStep::Front, form, "front", fits, "brought to the front while not loaded");
+    }
     visible[form] = true;
-    step(HostStep::Show, form, "show", fits, "first showing of a window that is not freshly loaded");
-}
-
-void RecordingHost::showAgain(WindowId form)
-{
-    const bool fits = instance[form] && !visible[form];
-    visible[form] = true;
-    step(HostStep::ShowAgain, form, "show again", fits, "shown again though not hidden");
-}
-
-void RecordingHost::bringToFront(WindowId form)
-{
-    ++broughtToFront;
-    step(HostStep::Front, form, "front", visible[form], "brought to the front while not shown");
+    if (std::exchange(shownBefore[form], true))
+        return step(HostStep::ShowAgain, form, "show again", fits, "shown again while not loaded");
+    step(HostStep::Show, form, "show", fits, "shown while not loaded");
 }
 
 void RecordingHost::hide(WindowId form)

@@ -22,7 +22,8 @@ struct RecordingHost : WindowHost {
     std::vector<std::string> log; // "load Form10", "show again Form2", "end", in order
     WindowArray<int> instance;    // which load made the window, from 1; 0: not loaded
     WindowArray<bool> visible;
-    WindowArray<int> loads; // loads of each window over the host's life
+    WindowArray<bool> shownBefore; // since its load
+    WindowArray<int> loads;        // loads of each window over the host's life
     std::vector<WindowId> unloads;
     int broughtToFront = 0;
     int created = 0;
@@ -32,9 +33,9 @@ struct RecordingHost : WindowHost {
     std::function<void(HostStep, WindowId)> carryOut;
 
     void load(WindowId form) override;
-    void showLoaded(WindowId form) override;
-    void showAgain(WindowId form) override;
-    void bringToFront(WindowId form) override;
+    // Written down as the desktop sees it: "show" (the first since the
+    // window's load), "show again" (after a hide) or "front" (already shown).
+    void show(WindowId form) override;
     void hide(WindowId form) override;
     void unload(WindowId form) override;
     void endProgram() override;

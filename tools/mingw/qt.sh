@@ -26,6 +26,7 @@ options="$features -xplatform win32-g++ -qt-host-path /usr"
 # The toolchain is copied beside the build, since Qt's own toolchain file
 # keeps pointing at it after the clone is gone.
 prepare="cp $here/toolchain.cmake mingw-toolchain.cmake"
+# Debian's own Qt for the host tools, in the machine's multiarch folder.
 cmake_options="-DCMAKE_TOOLCHAIN_FILE=$prefix/mingw-toolchain.cmake
- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
+ -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 build_qt

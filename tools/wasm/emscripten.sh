@@ -5,7 +5,9 @@
 # CMake files. Debian keeps them apart, so the folder in the cache holds links
 # to both. Emscripten's own cache stays as Debian sets it, frozen.
 emscripten_root=/usr/share/emscripten
-emscripten_toolchain=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake
+# Emscripten's own toolchain file, which Qt's goes on to (the web preset reads it).
+VORNIX_EMSCRIPTEN_TOOLCHAIN=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake
+export VORNIX_EMSCRIPTEN_TOOLCHAIN
 emscripten_version=$(tr -d "\"\n" <"$emscripten_root/emscripten-version.txt")
 EMSDK=$cache/emsdk
 mkdir -p "$EMSDK/emscripten"

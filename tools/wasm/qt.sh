@@ -22,6 +22,7 @@ prefix=$cache/qt-$qt_upstream-wasm-emscripten-$emscripten_version-static-$hash
 work=$cache/work-$qt_upstream-wasm-$hash
 options="$features -xplatform wasm-emscripten -qt-host-path /usr"
 prepare=:
-cmake_options="-DCMAKE_TOOLCHAIN_FILE=$emscripten_toolchain
- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
+# Debian's own Qt for the host tools, in the machine's multiarch folder.
+cmake_options="-DCMAKE_TOOLCHAIN_FILE=$VORNIX_EMSCRIPTEN_TOOLCHAIN
+ -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 build_qt
