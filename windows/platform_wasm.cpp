@@ -97,9 +97,6 @@ void openWithDesktop(const QString &address)
         window.call<emscripten::val>("open", utf8, std::string("_blank"), std::string("noopener,noreferrer"));
 }
 
-void programEnded()
-{
-    tellPage("vornix-ended");
-}
+void programEnded() { tellPage("vornix-ended"); }
 
 } // namespace vornix
