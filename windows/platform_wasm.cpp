@@ -7,7 +7,8 @@
 // tab, where the browser passes it to the mail client and the page stays as
 // it is (a link to it does the same); a web address in a new tab that gets no
 // hold on this one (Qt's own opener would give it one). When the program
-// ends, the hosting page is told by an event on its window, "vornix-ended".
+// ends, the hosting page is told by an event on its window, "vornix-ended";
+// when its event loop first runs, its windows made, by "vornix-ready".
 // A window's frame goes where it was asked, as on a desktop.
 
 #include "windows/platform.h"
@@ -16,14 +17,34 @@
 
 #include <string>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QCoreApplication>
+#include <QTimer>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QEvent>
 #include <QWindow>
 #include <QtGui/private/qwindow_p.h>
 #endif
 
 namespace vornix {
+namespace {
+
+void tellPage(const char *event)
+{
+    const emscripten::val window = emscripten::val::global("window");
+    window.call<bool>("dispatchEvent", emscripten::val::global("Event").new_(std::string(event)));
+}
+
+// The page's loader reports the module started, before main() has made a
+// window; the first turn of the event loop comes after.
+void tellPageWhenReady()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { tellPage("vornix-ready"); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(tellPageWhenReady)
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 namespace {
@@ -76,10 +97,6 @@ void openWithDesktop(const QString &address)
         window.call<emscripten::val>("open", utf8, std::string("_blank"), std::string("noopener,noreferrer"));
 }
 
-void programEnded()
-{
-    const emscripten::val window = emscripten::val::global("window");
-    window.call<bool>("dispatchEvent", emscripten::val::global("Event").new_(std::string("vornix-ended")));
-}
+void programEnded() { tellPage("vornix-ended"); }
 
 } // namespace vornix

@@ -4,10 +4,11 @@
 # One edition's web page, run as a script by dist/web/CMakeLists.txt:
 #   cmake "-DCAPTION= VORNIX (beta)" -DTEMPLATE=program.html.in
 #         -DFOLDER=site/vornix -DPROGRAM=vornix -DNAME=VORNIX -DBUILT=app
-#         -DSCREEN_WIDTH=1024 -DSCREEN_HEIGHT=768 -DQT_VERSION=6.8.2
-#         -DENTRY=vornix_start -P page.cmake
+#         -DLIGHT=light -DQT_VERSION=6.8.2 -DENTRY=vornix_start -P page.cmake
 # The title is the band window's caption, its own spaces kept; the program's
-# files and Qt's loader are copied beside the page.
+# files and Qt's loader are copied beside the page. The page links to the
+# edition's light page, in the site's folder LIGHT, and counts the .wasm's
+# bytes as they arrive against its size.
 
 string(REPLACE "&" "&amp;" CAPTION "${CAPTION}")
 string(REPLACE "<" "&lt;" CAPTION "${CAPTION}")
@@ -39,6 +40,8 @@ else()
                  onExit: function (exit) { ended(exit.crashed); } } })
     .catch(function (error) { failed(error.message); });")
 endif()
+set(LIGHT_PAGE "../${LIGHT}/${PROGRAM}/")
+file(SIZE ${BUILT}/${PROGRAM}.wasm WASM_BYTES)
 file(MAKE_DIRECTORY ${FOLDER})
 configure_file(${TEMPLATE} ${FOLDER}/index.html @ONLY)
 file(COPY ${BUILT}/${PROGRAM}.js ${BUILT}/${PROGRAM}.wasm ${BUILT}/qtloader.js DESTINATION ${FOLDER})

@@ -55,6 +55,23 @@ class Failure(Exception):
     pass
 
 
+PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+               "Chrome/156.0.0.0 Mobile Safari/537.36")
+
+
+def phone_emulation(width, height, upright=True):
+    """The calls that make a tab a phone's, for Browser.open's emulation:
+    its screen in CSS pixels at 3 device pixels each, touch, its user agent."""
+    return [
+        ("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
+            "screenOrientation": {"type": "portraitPrimary" if upright else "landscapePrimary",
+                                  "angle": 0 if upright else 90}}),
+        ("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}),
+        ("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT, "platform": "Android"}),
+    ]
+
+
 def watch_draws(drew):
     """JavaScript, for a script the page runs before its own, that calls drew
     (a JavaScript function) at each call with which Qt draws a frame: WebGL's,
