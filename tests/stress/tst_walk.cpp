@@ -87,18 +87,15 @@ DesktopReach desktopReach()
     }
     const QString wm = windowManagerName();
     if (wm.isEmpty()) {
-        // Minimising and activation are a window manager's; without one only
-        // WM_DELETE_WINDOW is left.
-        return {.name = QStringLiteral("X11, no window manager"),
-                .minimise = false,
-                .raise = false,
-                .activates = false,
-                .answerMs = 5000};
+        // Minimising is a window manager's, and so is activation asked of
+        // it from outside; without one only WM_DELETE_WINDOW is left, and
+        // the program sets the focus itself.
+        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
     }
     // The walk reaches each X11 window by its id, never through the active
-    // one, and a window manager may keep the focus from a window that asks
-    // for it (xfwm4 now and then does so for the Help window at Quit).
-    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .activates = false, .answerMs = 5000};
+    // one; the program asks the window manager to activate each window it
+    // shows or brings forward, which must then have the focus.
+    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .answerMs = 5000};
 }
 
 // Tells which of the program's windows the desktop asked to close, while it lives.
@@ -817,6 +814,11 @@ void TestWalk::knownWalks_data()
     // shown again by File > Print, became the active window only after Alt+F4
     // had been pressed for the band window, and the key closed the notice.
     QTest::newRow("Alt+F4 after a window shown again") << quint64(7087643759683673088) << quint64(24);
+    // Under xfwm4 Help, maximised and so under the pointer, was brought
+    // forward at Quit after the window with the focus had gone: the focus
+    // fell to the pointer's window, xfwm4 took Help for focused and ignored
+    // the program's request, and the focus ended up on none of its windows.
+    QTest::newRow("Help under the pointer at Quit") << quint64(11548643112601877446ULL) << quint64(41);
 }
 
 void TestWalk::knownWalks()
