@@ -50,8 +50,8 @@ struct Fixture {
         w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
         w->show();
         w->activateWindow();
-        if (!waitUntilActive(*w))
-            qWarning("window did not become active");
+        if (activationSeen() && !waitUntilActive(*w))
+            QTest::qFail(qPrintable(w->objectName() + " did not become active"), __FILE__, __LINE__);
         window = std::move(w);
     }
 };

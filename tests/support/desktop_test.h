@@ -39,8 +39,10 @@ void type(QWidget &control, const QString &keys);
 // The menu bar of a catalogue window, or nullptr.
 QMenuBar *menuBarOf(QWidget &window);
 
-// Clicks the menu's title in the window's menu bar; returns the open menu, or
-// nullptr (and fails the test) when the window has no such menu.
+// Clicks the menu's title in the window's menu bar, once the window is active
+// (a visible one is activated as its user does); returns the open menu, or
+// nullptr (and fails the test) when the window has no such menu or does not
+// become active.
 QMenu *openMenu(QWidget &window, const QString &menu);
 
 // Clicks an item of an open menu, after checking that it is there and shown.
@@ -103,6 +105,10 @@ QString windowManagerName();
 // as Qt has it.
 bool inViewOnTheDesktop(QWidget &window);
 
+// The window is maximised as the desktop has it: under X11 both of its
+// _NET_WM_STATE maximised states are set; elsewhere Qt says so.
+bool maximisedOnTheDesktop(QWidget &window);
+
 // The window has the keyboard as the desktop has it: under X11 the input
 // focus is on it; elsewhere Qt takes it for the active window.
 bool activeOnTheDesktop(QWidget &window);
@@ -149,7 +155,8 @@ struct Desk {
     QWidget *window(WindowId form) const;
     // The steps since the last open(), as "load Form10", "show again Form2", "end".
     QStringList log() const;
-    // Opened through the program, shown and active; the log starts afresh.
+    // Opened through the program, shown and active (a test failure when it
+    // does not become so); the log starts afresh.
     QWidget *open(WindowId form);
 };
 

@@ -33,7 +33,12 @@ int run(QObject &test, int argc, char **argv);
 // which says so before Qt has heard of the change.)
 bool waitUntilActive(QWidget &window);
 
-// Built, shown and active, as the program opens a window.
+// Whether the desktop activates a window that the program shows, as the
+// suites can see: all do but headless weston, which has no seat.
+bool activationSeen();
+
+// Built, shown and active, as the program opens a window; a test failure when
+// it does not become active where that is seen.
 std::unique_ptr<CatalogueForm> openWindow(WindowId form);
 
 // The control announced with this name and role, or nullptr.

@@ -21,6 +21,8 @@ QString windowManagerName() { return {}; }
 
 bool inViewOnTheDesktop(QWidget &window) { return window.isVisible() && !window.isMinimized(); }
 
+bool maximisedOnTheDesktop(QWidget &window) { return window.isMaximized(); }
+
 bool activeOnTheDesktop(QWidget &window) { return QApplication::activeWindow() == &window; }
 
 } // namespace vornix::guitest
