@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 
 #include "app/menu_bar.h"
+#include "platform/workarounds.h"
 #include "windows/catalogue_form.h"
 #include "windows/window_frame.h"
 

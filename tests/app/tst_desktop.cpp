@@ -218,7 +218,7 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 {
     QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
-    if (onWayland())
+    if (!windowingSystem().programPlaces)
         QSKIP("The compositor places the windows");
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
@@ -449,7 +449,7 @@ void TestDesktop::quitLeavesTheHelpWindow()
     // As the desktop has it: under mutter, on a loaded machine, Qt's own record
     // now and then stays empty although the window manager has given Help the
     // input focus (seen about once in eight runs), and keys reach Help.
-    if (!onWayland())
+    if (windowingSystem().programActivates)
         QTRY_VERIFY(activeOnTheDesktop(*help));
     for (WindowId f : allWindows)
         QCOMPARE(windowOf(f) != nullptr, f == W::Help);

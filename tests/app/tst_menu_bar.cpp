@@ -272,7 +272,7 @@ void TestMenuBar::keysAlone()
     QFETCH(WindowId, form);
     QFETCH(QString, keys);
     QFETCH(QList<MenuItem>, chosen);
-    if (onWayland())
+    if (windowingSystem().kind == WindowingSystem::Wayland)
         QSKIP("Headless weston has no keyboard; under nested mutter and KWin keys sent inside the program "
               "have not been made to reach the menus yet");
     Fixture f(form);

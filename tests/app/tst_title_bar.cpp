@@ -32,8 +32,8 @@ bool answered(WindowId form, QWidget &window, Qt::WindowState request, QSize des
         if (!minimisable(form))
             return !(handle.windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized)) && window.size() == designed;
         switch (request) {
-        // A Wayland compositor reports no minimising.
-        case Qt::WindowMinimized: return onWayland() || !inViewOnTheDesktop(window);
+        // Where no minimising is reported, nothing shows it.
+        case Qt::WindowMinimized: return !windowingSystem().reportsMinimised || !inViewOnTheDesktop(window);
         case Qt::WindowMaximized: return maximisedOnTheDesktop(window);
         default: return !maximisedOnTheDesktop(window) && window.size() == designed;
         }

@@ -72,22 +72,23 @@ struct DesktopReach {
 
 DesktopReach desktopReach()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    const WindowingSystem &system = windowingSystem();
+    if (system.kind == WindowingSystem::Plain)
         return {.name = QStringLiteral("offscreen, Qt alone")};
-    if (onWayland()) {
+    if (system.kind == WindowingSystem::Wayland) {
         // A Wayland client can ask for its own window to be minimised or
         // maximised, as Qt's title bar does, but nothing outside the
         // compositor can activate a window, and the compositor activates a
         // window of the program only when it comes on the screen afresh. A
-        // nested compositor takes Alt+F4 from its X server, for the active
-        // window alone; headless weston has no keyboard at all.
-        const bool nested = qEnvironmentVariableIsSet("DISPLAY");
-        return {.name = nested ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
+        // compositor with a seat (nested in an X server) takes Alt+F4 from
+        // it, for the active window alone; headless weston has no keyboard.
+        const bool seat = system.activatesNewWindows;
+        return {.name = seat ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
                 .raise = false,
-                .close = nested ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
-                .activates = nested,
-                .frontActivates = false,
-                .answersShow = false,
+                .close = seat ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
+                .activates = seat,
+                .frontActivates = system.programActivates,
+                .answersShow = system.reportsMinimised,
                 .answerMs = 5000};
     }
     const QString wm = windowManagerName();

@@ -72,7 +72,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     }
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
-    if (!onWayland() && window.isVisible() && QApplication::activeWindow() != &window) {
+    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
         activateAsTheUser(window);
         if (!waitUntilActive(window)) {
             QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
@@ -238,7 +238,7 @@ ProgramRun::ProgramRun(Secondary secondary)
     desktop.program().start();
     // The user goes on once the band window is up and active: a window manager
     // still activating it would take the activation back from what opens next.
-    if (QWidget *band = windowOf(WindowId::Band); band && !onWayland() && !waitUntilActive(*band))
+    if (QWidget *band = windowOf(WindowId::Band); band && windowingSystem().programActivates && !waitUntilActive(*band))
         QTest::qFail("the band window did not become active", __FILE__, __LINE__);
 }
 

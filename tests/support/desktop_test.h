@@ -12,6 +12,8 @@
 #include "tests/support/recording_host.h"
 
 #include "app/desktop.h"
+#include "platform/platform.h"
+#include "platform/workarounds.h"
 #include "windows/secondary_windows.h"
 #include "windows/window_frame.h"
 
@@ -67,22 +69,22 @@ void activateAsTheUser(QWidget &window);
 // there is one; elsewhere by Qt.
 void minimiseAsTheUser(QWidget &window);
 
-// Wayland leaves activation and placement to the compositor (onWayland()): a
-// program can neither ask for them nor read its windows' places back, and
-// headless weston, having no seat, activates nothing. There the suites check
-// what the program shows, hides and ends, and leave these two out.
+// A Wayland compositor leaves the program neither activation nor placement:
+// it can neither ask for them nor read its windows' places back
+// (platform/platform.h). There the suites check what the program shows, hides
+// and ends, and leave these two out.
 
-// The window becomes the active one, where the program can see that.
+// The window becomes the active one, where the program can ask for that.
 #define EXPECT_ACTIVE(window)                                                                                          \
     do {                                                                                                               \
-        if (!vornix::onWayland())                                                                                      \
+        if (vornix::windowingSystem().programActivates)                                                                \
             QTRY_COMPARE(QApplication::activeWindow(), (window));                                                      \
     } while (false)
 
-// The window's frame comes to rest at the place, where the program can see that.
+// The window's frame comes to rest at the place, where the program places windows.
 #define EXPECT_AT(window, place)                                                                                       \
     do {                                                                                                               \
-        if (!vornix::onWayland())                                                                                      \
+        if (vornix::windowingSystem().programPlaces)                                                                   \
             QTRY_COMPARE((window)->pos(), (place));                                                                    \
     } while (false)
 

@@ -3,8 +3,9 @@
 
 #include "tests/support/gui_test.h"
 
+#include "app/process_end.h"
+#include "platform/platform.h"
 #include "windows/fonts.h"
-#include "windows/window_frame.h"
 
 #include <QLocale>
 
@@ -63,7 +64,7 @@ void prepareApplication()
     substituteDesignFamily();
 }
 
-bool activationSeen() { return !onWayland() || qEnvironmentVariableIsSet("DISPLAY"); }
+bool activationSeen() { return windowingSystem().activatesNewWindows; }
 
 bool waitUntilActive(QWidget &window)
 {

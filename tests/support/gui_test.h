@@ -25,7 +25,7 @@ namespace vornix::guitest {
 void prepareEnvironment(); // before the QApplication exists
 void prepareApplication(); // right after
 // Runs the test object, quiet about what the offscreen platform cannot do.
-// Under Wayland the process ends there, as the program does (endOfProcess).
+// The process ends there as the program's does (app/process_end.h).
 int run(QObject &test, int argc, char **argv);
 
 // Waits until Qt takes the window for the active one, which is what keys and
@@ -33,8 +33,8 @@ int run(QObject &test, int argc, char **argv);
 // which says so before Qt has heard of the change.)
 bool waitUntilActive(QWidget &window);
 
-// Whether the desktop activates a window that the program shows, as the
-// suites can see: all do but headless weston, which has no seat.
+// Whether the desktop activates a window that the program shows
+// (platform/platform.h).
 bool activationSeen();
 
 // Built, shown and active, as the program opens a window; a test failure when

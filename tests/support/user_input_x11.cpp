@@ -23,7 +23,7 @@ namespace vornix::guitest {
 
 namespace {
 
-bool onX11() { return QGuiApplication::platformName() == "xcb"; }
+bool onX11() { return windowingSystem().kind == WindowingSystem::X11; }
 
 } // namespace
 
@@ -146,7 +146,7 @@ bool closeAsTheDesktop(QWidget &window)
         xcb_flush(connection);
         return true;
     }
-    if (onWayland()) {
+    if (windowingSystem().kind == WindowingSystem::Wayland) {
         if (!qEnvironmentVariableIsSet("DISPLAY"))
             return false;
         // The key goes to the active window, which the compositor activates in its own time.
