@@ -5,8 +5,9 @@
 # has the program's: each for the versions that have the bug.
 
 # GCC 12, inlining std::string at -O3, takes its copies for overlapping or
-# uninitialised ones (its bugs 105329 and 105562, fixed in GCC 13): warnings,
-# never errors. Met in the MinGW build, whose optimisation inlines most.
+# uninitialised ones (false reports of the kind its bugs 105329 and 105562
+# gather): warnings, never errors. Met in the MinGW build, whose optimisation
+# inlines most, with Debian 12's GCC 12; Debian 13's GCC 14 builds without.
 if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-error=restrict -Wno-error=maybe-uninitialized)
 endif()
