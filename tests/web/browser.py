@@ -104,25 +104,25 @@ def watch_work(seen):
     Qt for WebAssembly handles an input event within the browser's dispatch
     of it, which the DevTools call waits for; what follows from it (posted
     events, zero timers, repaints) it queues as timeouts of no delay and
-    animation frames, each one queued by the one before before it returns.
-    Once none is pending, seen from a task of its own (so not between an
-    animation frame and the rest of that rendering step), the input's effects
-    are all handled and drawn. Timeouts with a delay (the cursor's blink) are
-    not work the input queued."""
+    animation frames, each queued before the callback that leads to it
+    returns. Once a rendering step has passed and none is pending, seen from
+    a task of its own (so not between an animation frame and the rest of its
+    rendering step), the input's effects are all handled and drawn. Timeouts
+    with a delay (the cursor's blink) are not work the input queued."""
     return """
   const timeout = window.setTimeout, clear = window.clearTimeout;
   const frame = window.requestAnimationFrame, cancel = window.cancelAnimationFrame;
   const timeouts = new Set(), frames = new Set();
   let waiting = [];
   const settled = () => {
-    if (timeouts.size || frames.size || !waiting.length) return;
+    if (timeouts.size || frames.size || !waiting.some((w) => w.rendered)) return;
     // A task of its own: anything an animation frame leads to in the same
     // rendering step has happened by then.
     timeout(() => {
       if (timeouts.size || frames.size) return;
-      const woken = waiting;
-      waiting = [];
-      for (const wake of woken) wake(true);
+      const woken = waiting.filter((w) => w.rendered);
+      waiting = waiting.filter((w) => !w.rendered);
+      for (const w of woken) w.wake(true);
     }, 0);
   };
   const done = (set, id) => {
@@ -152,10 +152,12 @@ def watch_work(seen):
     return cancel.call(this, id);
   };
   %s.idle = (ms) => new Promise((resolve) => {
-    const wake = (ok) => { clear(timer); resolve(ok); };
-    const timer = timeout(() => { waiting = waiting.filter((w) => w !== wake); resolve(false); }, ms);
-    waiting.push(wake);
-    settled();
+    const waiter = { rendered: false, wake: (ok) => { clear(timer); resolve(ok); } };
+    const timer = timeout(() => { waiting = waiting.filter((w) => w !== waiter); resolve(false); }, ms);
+    waiting.push(waiter);
+    // One rendering step first, in which the page's layout reaches the
+    // program (its resize observers) and may queue more.
+    frame(() => { waiter.rendered = true; settled(); });
   });
 """ % seen
 
@@ -452,6 +454,8 @@ class Page:
                                                      "windowsVirtualKeyCode": k, "modifiers": held})
 
     def click(self, x, y, pause=0.05):
+        """pause: how long the button is held, part of the click; what the
+        program makes of it the caller waits for."""
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         self.call("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y,
                                                "button": "left", "buttons": 1, "clickCount": 1})
