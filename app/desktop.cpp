@@ -4,12 +4,14 @@
 #include "app/desktop.h"
 
 #include "app/menu_bar.h"
+#include "platform/workarounds.h"
 #include "windows/catalogue_form.h"
 #include "windows/window_frame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 namespace vornix {
 
@@ -25,6 +27,7 @@ Desktop::Desktop(SecondaryFactory secondary) : secondary_(std::move(secondary))
     // Hidden catalogue windows are still loaded: the model alone says when
     // the program ends.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { activationAsked_.reset(); });
 }
 
 Desktop::~Desktop()
@@ -70,6 +73,7 @@ void Desktop::show(WindowId form)
     w.setVisible(true);
     w.raise();
     w.activateWindow();
+    activationAsked_ = form;
 }
 
 void Desktop::hide(WindowId form) { hideWindow(*window(form)); }
@@ -78,13 +82,16 @@ void Desktop::hide(WindowId form) { hideWindow(*window(form)); }
 // menu item), which still use it after the command returns: it is deleted
 // once control is back in the event loop.
 // The activation goes back to the catalogue window when the active secondary
-// window closes.
+// window closes, unless the program has just asked for another window's (as
+// the quit sequence does for Help): Qt hears of the activation a round trip
+// after the request.
 void Desktop::unload(WindowId form)
 {
     QWidget *discarded = window(form).release();
     const bool wasActive = discarded->isActiveWindow();
     hideWindow(*discarded, [discarded] { discarded->deleteLater(); });
-    if (wasActive && !isCatalogueWindow(form))
+    const bool askedElsewhere = activationAsked_ && program_.windows().state(*activationAsked_) == WindowState::Shown;
+    if (wasActive && !isCatalogueWindow(form) && !askedElsewhere)
         activateCurrentCatalogue();
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -53,6 +54,8 @@ private:
 
     Program program_{*this};
     SecondaryFactory secondary_;
+    // The window last shown, until Qt reports an activation.
+    std::optional<WindowId> activationAsked_;
     // Declared last, so destroyed first: a window's last signals find the program alive.
     WindowArray<std::unique_ptr<QWidget>> windows_;
 };

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/process_end.h"
 #include "app/run.h"
 #include "editions/release.h"
 #include "windows/qt_text.h"
-#include "windows/window_frame.h"
 
 #include <QApplication>
 

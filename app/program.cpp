@@ -24,13 +24,18 @@ void Program::choose(WindowId window, MenuItem item)
 }
 
 // The Help window outlives the sequence and keeps the program running: it is
-// brought into view, wherever it was, so that the user sees why.
+// brought into view, wherever it was, so that the user sees why. It comes
+// forward before the others go, while the window that ran the sequence still
+// has the focus, which then passes straight to Help. Taken the other way
+// round, that window's going drops the focus to whatever lies under the
+// pointer, and a window manager may then take Help for focused and ignore the
+// request (xfwm4 does, when Help lies under the pointer).
 void Program::quitSequence()
 {
-    for (WindowId form : quitOrder)
-        windows_.unload(form);
     if (windows_.loaded(WindowId::Help))
         windows_.show(WindowId::Help);
+    for (WindowId form : quitOrder)
+        windows_.unload(form);
 }
 
 // A catalogue window's close box runs the quit sequence: closing the current

@@ -4,9 +4,9 @@
 #include "app/run.h"
 
 #include "app/desktop.h"
+#include "platform/platform.h"
 #include "windows/desktop_launcher.h"
 #include "windows/fonts.h"
-#include "windows/platform.h"
 #include "windows/secondary_windows.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int runProgram(QApplication &app)
     DesktopLauncher launcher;
     Desktop desktop([&launcher](WindowId form) { return createSecondaryWindow(form, launcher); });
     QObject::connect(&desktop, &Desktop::programEnded, &app, [] {
-        programEnded();
+        windowingSystem().programEnded();
         QCoreApplication::exit(0);
     });
     desktop.program().start();

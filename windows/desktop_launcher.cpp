@@ -3,16 +3,16 @@
 
 #include "windows/desktop_launcher.h"
 
-#include "windows/platform.h"
+#include "platform/platform.h"
 #include "windows/qt_text.h"
 
 namespace vornix {
 
 void DesktopLauncher::openMail(std::string_view address)
 {
-    openWithDesktop(QStringLiteral("mailto:") + qText(address));
+    windowingSystem().openWithDesktop(QStringLiteral("mailto:") + qText(address));
 }
 
-void DesktopLauncher::openWeb(std::string_view address) { openWithDesktop(qText(address)); }
+void DesktopLauncher::openWeb(std::string_view address) { windowingSystem().openWithDesktop(qText(address)); }
 
 } // namespace vornix

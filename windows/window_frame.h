@@ -8,8 +8,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <functional>
-
 namespace vornix {
 
 class WindowFrame {
@@ -66,38 +64,9 @@ private:
     WindowFrame frame_;
 };
 
-// Hides the window, then calls hidden. Under Wayland, with a Qt whose frame
-// thread and a hiding window both destroy the frame callback that the window
-// waits for, and may do so at the same moment (window_frame.cpp), not at once:
-// the window is hidden only between frames, once it has stopped drawing and two
-// update requests have come through (Qt lets one through only while no frame
-// is pending, but may hand on one asked for before a newer frame), or after
-// half a second without (a minimised window gets no frames). A hide asked for
-// again while one waits replaces it.
-void hideWindow(QWidget &window, std::function<void()> hidden = {});
-
-// A hide still waiting for its moment is called off: the window stays shown.
-void callOffHide(QWidget &window);
-
-// Runs the event loop, but for the user's input, until no window waits to be
-// hidden: half a second at the most.
-void letWaitingHidesThrough();
-
 // A minimised window back on the screen, as it was. A Wayland compositor gives
 // no minimised window back to its client: there only a new surface, made by
 // hiding and showing the window, comes on the screen.
 void bringBack(QWidget &window);
-
-// Under Wayland the compositor alone places and activates windows.
-bool onWayland();
-
-// What main() returns once the program has ended. Under Wayland the process
-// ends here instead, before the application object's teardown, in which Qt
-// stops its Wayland event threads and may wait for ever for one left
-// reading from the compositor: the GUI thread may have prepared a read for
-// the display's event thread, which then quits without cancelling it, and the
-// frame thread waits in wl_display_read_events for that reader. Seen with
-// Qt 6.4.2 and 6.8.2; no qtwayland release up to 6.8 cancels that read.
-int endOfProcess(int exitCode);
 
 } // namespace vornix

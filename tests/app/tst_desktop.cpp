@@ -218,7 +218,7 @@ void TestDesktop::firstShowingAtTheDesignedPlace()
 {
     QFETCH(WindowId, third);
     QFETCH(QPoint, designed);
-    if (onWayland())
+    if (!windowingSystem().programPlaces)
         QSKIP("The compositor places the windows");
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
@@ -402,26 +402,39 @@ void TestDesktop::quitUnloadsEveryWindow()
 void TestDesktop::quitLeavesTheHelpWindow_data()
 {
     QTest::addColumn<bool>("minimised");
-    QTest::newRow("Help shown") << false;
-    QTest::newRow("Help minimised") << true;
+    // The solo window closed from outside while About has the focus: the
+    // focus goes to Help, not to the solo window, which is about to go.
+    QTest::addColumn<bool>("aboutActive");
+    QTest::newRow("Help shown") << false << false;
+    QTest::newRow("Help minimised") << true << false;
+    QTest::newRow("About active") << false << true;
 }
 
 void TestDesktop::quitLeavesTheHelpWindow()
 {
     QFETCH(bool, minimised);
+    QFETCH(bool, aboutActive);
     ProgramRun run(ProgramRun::StandIns);
     QWidget *band = windowOf(W::Band);
     CHOOSE(*band, "help", "HelpMe");
     if (minimised) {
         QWidget *help = windowOf(W::Help);
         minimiseAsTheUser(*help);
-        // Qt's record of the state now and then lags KWin's; the window is minimised all the same.
-        if (!onWayland() && !QTest::qWaitFor([help] { return help->isMinimized(); }))
-            qWarning("Qt has not seen the Help window minimised");
+        // As the desktop has it: Qt's record of the state now and then lags KWin's.
+        QTRY_VERIFY(!inViewOnTheDesktop(*help));
     }
-    CHOOSE(*band, "help", "About");
-    CHOOSE(*band, "Artists", "Kesto");
-    CHOOSE(*windowOf(W::Precursor), "File", "Quit");
+    if (aboutActive) {
+        // About from the solo window, which the quit sequence unloads after About.
+        CHOOSE(*band, "Artists", "Solo");
+        QWidget *solo = windowOf(W::Solo);
+        CHOOSE(*solo, "help", "About");
+        EXPECT_ACTIVE(windowOf(W::About));
+        requestClose(*solo);
+    } else {
+        CHOOSE(*band, "help", "About");
+        CHOOSE(*band, "Artists", "Kesto");
+        CHOOSE(*windowOf(W::Precursor), "File", "Quit");
+    }
 
     QCOMPARE(run.ended.count(), 0);
     QStringList visible;
@@ -436,7 +449,7 @@ void TestDesktop::quitLeavesTheHelpWindow()
     // As the desktop has it: under mutter, on a loaded machine, Qt's own record
     // now and then stays empty although the window manager has given Help the
     // input focus (seen about once in eight runs), and keys reach Help.
-    if (!onWayland())
+    if (windowingSystem().programActivates)
         QTRY_VERIFY(activeOnTheDesktop(*help));
     for (WindowId f : allWindows)
         QCOMPARE(windowOf(f) != nullptr, f == W::Help);

@@ -50,8 +50,8 @@ struct Fixture {
         w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
         w->show();
         w->activateWindow();
-        if (!waitUntilActive(*w))
-            qWarning("window did not become active");
+        if (activationSeen() && !waitUntilActive(*w))
+            QTest::qFail(qPrintable(w->objectName() + " did not become active"), __FILE__, __LINE__);
         window = std::move(w);
     }
 };
@@ -272,7 +272,7 @@ void TestMenuBar::keysAlone()
     QFETCH(WindowId, form);
     QFETCH(QString, keys);
     QFETCH(QList<MenuItem>, chosen);
-    if (onWayland())
+    if (windowingSystem().kind == WindowingSystem::Wayland)
         QSKIP("Headless weston has no keyboard; under nested mutter and KWin keys sent inside the program "
               "have not been made to reach the menus yet");
     Fixture f(form);

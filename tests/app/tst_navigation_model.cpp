@@ -334,13 +334,16 @@ void TestNavigationModel::quitWithHelpOpen()
     w.program.choose(WindowId::Band, MenuItem::HelpMe);
     w.program.choose(WindowId::Band, MenuItem::About);
     const int fronts = w.host.broughtToFront;
+    const std::size_t before = w.host.log.size();
     w.program.quitSequence();
     QVERIFY(!w.program.windows().ended());
     QCOMPARE(w.program.windows().state(WindowId::Help), WindowState::Shown);
     QCOMPARE(w.program.windows().state(WindowId::About), WindowState::NotLoaded);
-    // The one window left is brought into view, last, so that the user sees it.
+    // The one window left is brought into view, so that the user sees it, and
+    // first, while the window that quit still has the focus to hand on.
     QCOMPARE(w.host.broughtToFront, fronts + 1);
-    QCOMPARE(w.host.log.back(), "front Form12");
+    QCOMPARE(w.host.log.at(before), "front Form12");
+    QCOMPARE(w.host.log.back(), "unload Form2");
     w.program.okButton(WindowId::Help);
     QVERIFY(w.program.windows().ended());
     QCOMPARE(w.host.ends, 1);

@@ -20,13 +20,25 @@ using namespace vornix::guitest;
 
 namespace {
 
-// Time for the desktop to answer a request, and for the program to answer it.
-void settle()
+// The desktop has answered the request, and the program the desktop, as far
+// as the window shows it: a window whose title bar has the buttons takes the
+// state as the desktop has it (put back, it is at its designed size again);
+// one without is back at its designed size, neither maximised nor minimised.
+// A desktop that refuses the request silently gives the second at once.
+bool answered(WindowId form, QWidget &window, Qt::WindowState request, QSize designed)
 {
-    for (int i = 0; i < 3; ++i) {
-        QTest::qWait(100);
-        QCoreApplication::processEvents();
-    }
+    QWindow &handle = *window.windowHandle();
+    const auto shows = [&] {
+        if (!minimisable(form))
+            return !(handle.windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized)) && window.size() == designed;
+        switch (request) {
+        // Where no minimising is reported, nothing shows it.
+        case Qt::WindowMinimized: return !windowingSystem().reportsMinimised || !inViewOnTheDesktop(window);
+        case Qt::WindowMaximized: return maximisedOnTheDesktop(window);
+        default: return !maximisedOnTheDesktop(window) && window.size() == designed;
+        }
+    };
+    return QTest::qWaitFor(shows);
 }
 
 } // namespace
@@ -63,17 +75,14 @@ void TestTitleBar::requests()
     const QSize designed = window->size();
 
     window->windowHandle()->setWindowStates(request);
-    settle();
+    QVERIFY2(answered(form, *window, request, designed), "the request was not carried out, or not undone");
     QCOMPARE(run.ended.count(), 0);
     QVERIFY(window->isVisible());
-    if (!minimisable(form)) {
-        QTRY_VERIFY(!(window->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized)));
-        QTRY_COMPARE(window->size(), designed);
-    }
 
     // Shown again by the program, a minimised window is back on the screen.
-    window->windowHandle()->setWindowStates(request == Qt::WindowMinimized ? request : Qt::WindowNoState);
-    settle();
+    const Qt::WindowState next = request == Qt::WindowMinimized ? request : Qt::WindowNoState;
+    window->windowHandle()->setWindowStates(next);
+    QVERIFY2(answered(form, *window, next, designed), "the second request was not carried out, or not undone");
     openThroughProgram(run.program(), form);
     QTRY_VERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMinimized));
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -115,9 +124,8 @@ void TestTitleBar::closeRequests()
         return;
     }
     QTRY_VERIFY(!run.set().loaded(form));
-    settle();
+    QVERIFY(!windowOf(form)); // hidden and deleted, as it goes
     QCOMPARE(run.ended.count(), 0);
-    QVERIFY(!windowOf(form));
     if (form == WindowId::Picture)
         QVERIFY(windowOf(WindowId::About) && windowOf(WindowId::About)->isVisible());
     expectWindowsMatch(run.set());

@@ -7,9 +7,9 @@
 // Quit button ends the program. quit-loop runs it over and over; status 3 says
 // that the program never got as far as the Quit button.
 
+#include "app/process_end.h"
 #include "app/run.h"
 #include "tests/support/desktop_test.h"
-#include "windows/window_frame.h"
 
 #include <QAction>
 #include <QApplication>

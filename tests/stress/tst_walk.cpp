@@ -63,42 +63,49 @@ struct DesktopReach {
     bool closesWithoutCloseBox = true;
     bool activates = true;      // a window shown becomes the active one, as the walk can see
     bool frontActivates = true; // so does one shown already, brought to the front
-    int answerMs = 0;           // how long the desktop may take to answer; 0: at once
+    // A minimise or maximise shows in the window's state and size as the
+    // desktop answers it; a Wayland compositor reports no minimising.
+    bool answersShow = true;
+    bool minimisesWithoutButton = true; // a window whose title bar has no minimise button
+    int answerMs = 0;                   // how long the desktop may take to answer; 0: at once
 };
 
 DesktopReach desktopReach()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    const WindowingSystem &system = windowingSystem();
+    if (system.kind == WindowingSystem::Plain)
         return {.name = QStringLiteral("offscreen, Qt alone")};
-    if (onWayland()) {
+    if (system.kind == WindowingSystem::Wayland) {
         // A Wayland client can ask for its own window to be minimised or
         // maximised, as Qt's title bar does, but nothing outside the
         // compositor can activate a window, and the compositor activates a
         // window of the program only when it comes on the screen afresh. A
-        // nested compositor takes Alt+F4 from its X server, for the active
-        // window alone; headless weston has no keyboard at all.
-        const bool nested = qEnvironmentVariableIsSet("DISPLAY");
-        return {.name = nested ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
+        // compositor with a seat (nested in an X server) takes Alt+F4 from
+        // it, for the active window alone; headless weston has no keyboard.
+        const bool seat = system.activatesNewWindows;
+        return {.name = seat ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
                 .raise = false,
-                .close = nested ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
-                .activates = nested,
-                .frontActivates = false,
+                .close = seat ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
+                .activates = seat,
+                .frontActivates = system.programActivates,
+                .answersShow = system.reportsMinimised,
                 .answerMs = 5000};
     }
     const QString wm = windowManagerName();
     if (wm.isEmpty()) {
-        // Minimising and activation are a window manager's; without one only
-        // WM_DELETE_WINDOW is left.
-        return {.name = QStringLiteral("X11, no window manager"),
-                .minimise = false,
-                .raise = false,
-                .activates = false,
-                .answerMs = 5000};
+        // Minimising is a window manager's, and so is activation asked of
+        // it from outside; without one only WM_DELETE_WINDOW is left, and
+        // the program sets the focus itself.
+        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
     }
     // The walk reaches each X11 window by its id, never through the active
-    // one, and a window manager may keep the focus from a window that asks
-    // for it (xfwm4 now and then does so for the Help window at Quit).
-    return {.name = wm, .closesWithoutCloseBox = wm != QLatin1String("KWin"), .activates = false, .answerMs = 5000};
+    // one; the program asks the window manager to activate each window it
+    // shows or brings forward, which must then have the focus. mutter keeps
+    // a window without the button from being minimised.
+    return {.name = wm,
+            .closesWithoutCloseBox = wm != QLatin1String("KWin"),
+            .minimisesWithoutButton = !wm.startsWith(QLatin1String("Mutter")),
+            .answerMs = 5000};
 }
 
 // Tells which of the program's windows the desktop asked to close, while it lives.
@@ -292,6 +299,7 @@ private:
     int broughtBack_ = 0;
     std::unique_ptr<Life> life_;
     std::optional<QString> notActivated_;
+    std::optional<QString> unanswered_;
 };
 
 bool Walk::perform(const UserAction &a)
@@ -326,7 +334,13 @@ bool Walk::perform(const UserAction &a)
             model.aboutPictureClicked();
         break;
     case Kind::Escape: {
-        window->activateWindow();
+        // The key goes to the window the user has activated, where the walk
+        // can see that.
+        if (reach_.raise && !activeOnTheDesktop(*window)) {
+            activateAsTheUser(*window);
+            if (!QTest::qWaitFor([window] { return activeOnTheDesktop(*window); }, reach_.answerMs))
+                unanswered_ = describe(a) + QStringLiteral(": the window did not become active");
+        }
         QCoreApplication::processEvents();
         QWidget *focus = window->focusWidget();
         QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
@@ -373,20 +387,48 @@ void Walk::awaitActivation()
 
 bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
 {
+    // What the window shows once the desktop has answered, and the program
+    // the desktop.
+    std::function<bool()> answered;
+    QObject watching; // what the program hears meanwhile, while it lives
+    QWindow *handle = window.windowHandle();
+    const bool hasButtons = minimisable(a.window);
     switch (a.kind) {
-    case Kind::Minimise:
+    case Kind::Minimise: {
         if (!reach_.minimise)
             return false;
+        // A window without the button comes back by itself, once the program
+        // has heard that it was minimised.
+        auto heard = std::make_shared<bool>(false);
+        QObject::connect(handle, &QWindow::windowStateChanged, &watching,
+                         [heard](Qt::WindowState state) { *heard = *heard || (state & Qt::WindowMinimized); });
+        answered = [&window, heard, hasButtons, reach = reach_] {
+            if (!reach.answersShow)
+                return true;
+            if (hasButtons)
+                return !inViewOnTheDesktop(window);
+            return (*heard || !reach.minimisesWithoutButton) && inViewOnTheDesktop(window);
+        };
         minimiseAsTheUser(window);
-        // A window without the button comes back by itself.
-        life_->minimised[a.window] = minimisable(a.window);
+        life_->minimised[a.window] = hasButtons;
         break;
+    }
     case Kind::Maximise: {
         if (!reach_.minimise)
             return false;
         // Qt asks the window manager or compositor, as a taskbar's menu or
-        // Qt's own Wayland title bar does.
-        QWindow *handle = window.windowHandle();
+        // Qt's own Wayland title bar does. A window with the button takes
+        // the new size; one without is put back.
+        const QSize before = window.size();
+        const bool maximise = !(handle->windowStates() & Qt::WindowMaximized);
+        answered = [&window, handle, before, hasButtons, maximise, shows = reach_.answersShow] {
+            if (!shows)
+                return true;
+            if (hasButtons)
+                return maximisedOnTheDesktop(window) == maximise;
+            return !maximisedOnTheDesktop(window) && !(handle->windowStates() & Qt::WindowMaximized) &&
+                   window.size() == before;
+        };
         handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
         break;
     }
@@ -394,6 +436,10 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
         if (reach_.close == DesktopReach::Nothing || (!reach_.closesWithoutCloseBox && !editionRow(a.window)->closeBox))
             return false;
         if (reach_.close == DesktopReach::AnyWindow) {
+            auto reached = std::make_shared<bool>(false);
+            auto watch = std::make_shared<CloseWatch>(
+                [reached, form = a.window](WindowId closing) { *reached = *reached || closing == form; });
+            answered = [reached, watch] { return *reached; };
             closeAsTheDesktop(window);
             life_->model.closeBox(a.window);
             break;
@@ -408,18 +454,21 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
         closeAsTheDesktop(window);
         if (QTest::qWaitFor([&reached] { return reached.has_value(); }, reach_.answerMs))
             life_->model.closeBox(*reached);
-        break;
+        return true;
     }
-    case Kind::Raise:
+    case Kind::Raise: {
         if (!reach_.raise)
             return false;
+        QPointer<QWidget> raised = &window;
+        answered = [raised] { return raised && activeOnTheDesktop(*raised); };
         activateAsTheUser(window);
         break;
+    }
     default: return false;
     }
-    // The desktop's answer, and the program's to it, come in their own time.
-    if (reach_.answerMs > 0)
-        QTest::qWait(300);
+    // The desktop answers in its own time; one that never does is a fault.
+    if (reach_.answerMs > 0 && !QTest::qWaitFor(answered, reach_.answerMs))
+        unanswered_ = describe(a) + QStringLiteral(": the desktop's answer never showed");
     return true;
 }
 
@@ -488,6 +537,8 @@ std::optional<QString> Walk::fault() const
 {
     if (notActivated_)
         return notActivated_;
+    if (unanswered_)
+        return unanswered_;
     std::optional<QString> found;
     const auto settled = [this, &found] {
         deletePending();
@@ -817,6 +868,11 @@ void TestWalk::knownWalks_data()
     // shown again by File > Print, became the active window only after Alt+F4
     // had been pressed for the band window, and the key closed the notice.
     QTest::newRow("Alt+F4 after a window shown again") << quint64(7087643759683673088) << quint64(24);
+    // Under xfwm4 Help, maximised and so under the pointer, was brought
+    // forward at Quit after the window with the focus had gone: the focus
+    // fell to the pointer's window, xfwm4 took Help for focused and ignored
+    // the program's request, and the focus ended up on none of its windows.
+    QTest::newRow("Help under the pointer at Quit") << quint64(11548643112601877446ULL) << quint64(41);
 }
 
 void TestWalk::knownWalks()

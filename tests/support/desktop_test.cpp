@@ -29,6 +29,17 @@ QAction *find(const QList<QAction *> &actions, const QString &name)
     return nullptr;
 }
 
+// The program's windows on the screen, menus left out.
+QWidgetList visibleWindows()
+{
+    QWidgetList shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<QMenu *>(w))
+            shown << w;
+    }
+    return shown;
+}
+
 } // namespace
 
 void click(QWidget &control, QPoint at)
@@ -61,21 +72,28 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     }
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
-    if (!onWayland() && window.isVisible() && QApplication::activeWindow() != &window) {
+    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
         activateAsTheUser(window);
-        if (!waitUntilActive(window))
-            qWarning("%s did not become active", qPrintable(window.objectName()));
+        if (!waitUntilActive(window)) {
+            QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
+            return nullptr;
+        }
     }
-    // Under KWin a click into a menu bar now and then opens nothing (about one
-    // run of the menu-bar suite in a hundred, on a loaded machine); the user
-    // clicks again, and so does the suite, saying so.
+    // The menu is open once it is on the screen: Qt shows it at once, and a
+    // compositor that refuses it takes it down again. Under KWin a click into
+    // a menu bar now and then opens nothing (about one run of the menu-bar
+    // suite in a hundred, on a loaded machine); the user clicks again, and so
+    // does the suite, saying so.
     const auto opens = [&] {
+        stampAsMenuClick();
+        if (QTest::currentTestFailed())
+            return false;
         click(*bar, bar->actionGeometry(found->menuAction()).center());
-        return QTest::qWaitFor([found] { return found->isVisible(); }, 2000);
+        return QTest::qWaitFor([found] { return found->isVisible() && found->windowHandle()->isExposed(); }, 5000);
     };
-    if (!opens()) {
+    if (!opens() && !QTest::currentTestFailed()) {
         qWarning("menu %s did not open at the first click", qPrintable(menu));
-        if (!opens())
+        if (!opens() && !QTest::currentTestFailed())
             QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
     }
     return found;
@@ -97,8 +115,16 @@ void choose(QWidget &window, const QString &menu, const QString &item)
     QAction *action = find(open->actions(), item);
     QVERIFY2(action, qPrintable(window.objectName() + ": no item " + item));
     QVERIFY2(action->isEnabled(), qPrintable(window.objectName() + ": " + item + " is greyed"));
+    const QWidgetList before = visibleWindows();
     clickItem(*open, item);
     QVERIFY2(!open || !open->isVisible(), qPrintable(item + " left its menu open"));
+    // The user goes on once what the item showed is on the screen: Qt asks for
+    // a window's activation only then, and a request made by the user before
+    // it would be overtaken.
+    for (QWidget *w : visibleWindows()) {
+        if (!before.contains(w))
+            QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(w->objectName() + " did not come on the screen"));
+    }
 }
 
 QPoint standInPosition(WindowId form) { return {40 + 20 * static_cast<int>(form), 300}; }
@@ -203,7 +229,7 @@ QWidget *Desk::open(WindowId form)
     openThroughProgram(program, form);
     QWidget *w = window(form);
     if (w && !waitUntilActive(*w))
-        qWarning("%s did not become active", designName(form).data());
+        QTest::qFail(qPrintable(w->objectName() + " did not become active"), __FILE__, __LINE__);
     host.log.clear();
     return w;
 }
@@ -217,8 +243,8 @@ ProgramRun::ProgramRun(Secondary secondary)
     desktop.program().start();
     // The user goes on once the band window is up and active: a window manager
     // still activating it would take the activation back from what opens next.
-    if (QWidget *band = windowOf(WindowId::Band); band && !onWayland() && !waitUntilActive(*band))
-        qWarning("the band window did not become active");
+    if (QWidget *band = windowOf(WindowId::Band); band && windowingSystem().programActivates && !waitUntilActive(*band))
+        QTest::qFail("the band window did not become active", __FILE__, __LINE__);
 }
 
 void deletePending()

@@ -12,6 +12,8 @@
 #include "tests/support/recording_host.h"
 
 #include "app/desktop.h"
+#include "platform/platform.h"
+#include "platform/workarounds.h"
 #include "windows/secondary_windows.h"
 #include "windows/window_frame.h"
 
@@ -39,8 +41,10 @@ void type(QWidget &control, const QString &keys);
 // The menu bar of a catalogue window, or nullptr.
 QMenuBar *menuBarOf(QWidget &window);
 
-// Clicks the menu's title in the window's menu bar; returns the open menu, or
-// nullptr (and fails the test) when the window has no such menu.
+// Clicks the menu's title in the window's menu bar, once the window is active
+// (a visible one is activated as its user does); returns the menu, open on
+// the screen, or nullptr (and fails the test) when the window has no such
+// menu or does not become active.
 QMenu *openMenu(QWidget &window, const QString &menu);
 
 // Clicks an item of an open menu, after checking that it is there and shown.
@@ -65,22 +69,22 @@ void activateAsTheUser(QWidget &window);
 // there is one; elsewhere by Qt.
 void minimiseAsTheUser(QWidget &window);
 
-// Wayland leaves activation and placement to the compositor (onWayland()): a
-// program can neither ask for them nor read its windows' places back, and
-// headless weston, having no seat, activates nothing. There the suites check
-// what the program shows, hides and ends, and leave these two out.
+// A Wayland compositor leaves the program neither activation nor placement:
+// it can neither ask for them nor read its windows' places back
+// (platform/platform.h). There the suites check what the program shows, hides
+// and ends, and leave these two out.
 
-// The window becomes the active one, where the program can see that.
+// The window becomes the active one, where the program can ask for that.
 #define EXPECT_ACTIVE(window)                                                                                          \
     do {                                                                                                               \
-        if (!vornix::onWayland())                                                                                      \
+        if (vornix::windowingSystem().programActivates)                                                                \
             QTRY_COMPARE(QApplication::activeWindow(), (window));                                                      \
     } while (false)
 
-// The window's frame comes to rest at the place, where the program can see that.
+// The window's frame comes to rest at the place, where the program places windows.
 #define EXPECT_AT(window, place)                                                                                       \
     do {                                                                                                               \
-        if (!vornix::onWayland())                                                                                      \
+        if (vornix::windowingSystem().programPlaces)                                                                   \
             QTRY_COMPARE((window)->pos(), (place));                                                                    \
     } while (false)
 
@@ -102,6 +106,10 @@ QString windowManagerName();
 // iconic, as the window manager says; elsewhere visible and not minimised,
 // as Qt has it.
 bool inViewOnTheDesktop(QWidget &window);
+
+// The window is maximised as the desktop has it: under X11 both of its
+// _NET_WM_STATE maximised states are set; elsewhere Qt says so.
+bool maximisedOnTheDesktop(QWidget &window);
 
 // The window has the keyboard as the desktop has it: under X11 the input
 // focus is on it; elsewhere Qt takes it for the active window.
@@ -149,7 +157,8 @@ struct Desk {
     QWidget *window(WindowId form) const;
     // The steps since the last open(), as "load Form10", "show again Form2", "end".
     QStringList log() const;
-    // Opened through the program, shown and active; the log starts afresh.
+    // Opened through the program, shown and active (a test failure when it
+    // does not become so); the log starts afresh.
     QWidget *open(WindowId form);
 };
 

@@ -3,8 +3,9 @@
 
 #include "tests/support/gui_test.h"
 
+#include "app/process_end.h"
+#include "platform/platform.h"
 #include "windows/fonts.h"
-#include "windows/window_frame.h"
 
 #include <QLocale>
 
@@ -63,6 +64,8 @@ void prepareApplication()
     substituteDesignFamily();
 }
 
+bool activationSeen() { return windowingSystem().activatesNewWindows; }
+
 bool waitUntilActive(QWidget &window)
 {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
@@ -73,8 +76,8 @@ std::unique_ptr<CatalogueForm> openWindow(WindowId form)
     auto window = std::make_unique<CatalogueForm>(form);
     window->show();
     window->activateWindow();
-    if (!waitUntilActive(*window))
-        qWarning("window %d did not become active", static_cast<int>(form));
+    if (activationSeen() && !waitUntilActive(*window))
+        QTest::qFail(qPrintable(window->objectName() + " did not become active"), __FILE__, __LINE__);
     return window;
 }
 

@@ -25,7 +25,7 @@ namespace vornix::guitest {
 void prepareEnvironment(); // before the QApplication exists
 void prepareApplication(); // right after
 // Runs the test object, quiet about what the offscreen platform cannot do.
-// Under Wayland the process ends there, as the program does (endOfProcess).
+// The process ends there as the program's does (app/process_end.h).
 int run(QObject &test, int argc, char **argv);
 
 // Waits until Qt takes the window for the active one, which is what keys and
@@ -33,7 +33,12 @@ int run(QObject &test, int argc, char **argv);
 // which says so before Qt has heard of the change.)
 bool waitUntilActive(QWidget &window);
 
-// Built, shown and active, as the program opens a window.
+// Whether the desktop activates a window that the program shows
+// (platform/platform.h).
+bool activationSeen();
+
+// Built, shown and active, as the program opens a window; a test failure when
+// it does not become active where that is seen.
 std::unique_ptr<CatalogueForm> openWindow(WindowId form);
 
 // The control announced with this name and role, or nullptr.

@@ -11,6 +11,8 @@ namespace vornix::guitest {
 
 void stampAsUserInput() {}
 
+void stampAsMenuClick() {}
+
 void activateAsTheUser(QWidget &window) { window.activateWindow(); }
 
 void minimiseAsTheUser(QWidget &window) { window.showMinimized(); }
@@ -20,6 +22,8 @@ bool closeAsTheDesktop(QWidget &window) { return requestClose(window), true; }
 QString windowManagerName() { return {}; }
 
 bool inViewOnTheDesktop(QWidget &window) { return window.isVisible() && !window.isMinimized(); }
+
+bool maximisedOnTheDesktop(QWidget &window) { return window.isMaximized(); }
 
 bool activeOnTheDesktop(QWidget &window) { return QApplication::activeWindow() == &window; }
 

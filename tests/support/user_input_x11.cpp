@@ -2,26 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the user's time, and a taskbar's activation, minimise and close
 // requests. On the other Qt platforms of an X11 build (offscreen, Wayland), Qt
-// alone, but for a nested compositor's Alt+F4.
+// alone, but for the real keys a nested compositor is given: Alt+F4, and Shift
+// before a menu is opened.
 
 #include "tests/support/desktop_test.h"
 #include "tests/support/user_input.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QtGui/private/qtx11extras_p.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace vornix::guitest {
 
 namespace {
 
-bool onX11() { return QGuiApplication::platformName() == "xcb"; }
+bool onX11() { return windowingSystem().kind == WindowingSystem::X11; }
+
+// A Wayland compositor nested in an X server, which hands it xdotool's keys.
+bool nestedCompositor()
+{
+    return windowingSystem().kind == WindowingSystem::Wayland && qEnvironmentVariableIsSet("DISPLAY");
+}
+
+// Whether a real Shift key has been pressed in the program, while it lives:
+// Qt keeps the serial of a key press that reaches one of its windows.
+class ShiftWatch : public QObject {
+public:
+    ShiftWatch() { qApp->installEventFilter(this); }
+    bool arrived = false;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift)
+            arrived = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -39,15 +65,25 @@ void stampAsUserInput()
     QX11Info::setAppUserTime(now);
 }
 
-void activateAsTheUser(QWidget &window)
+void stampAsMenuClick()
 {
-    // With no window manager the program's own request sets the focus.
-    if (!onX11() || windowManagerName().isEmpty()) {
-        window.activateWindow();
+    if (!nestedCompositor())
         return;
+    // The key goes to the window that the compositor has given the keyboard.
+    // While the compositor has yet to hear that the program took that window
+    // down, the key goes there, and Qt drops it, serial and all; once it has,
+    // a key comes through to the next window. So Shift is pressed until one
+    // does (any window's serial will do), for as long as a compositor may
+    // take to answer.
+    ShiftWatch watch;
+    QDeadlineTimer deadline(10000);
+    while (!watch.arrived && !deadline.hasExpired()) {
+        if (QProcess::execute("xdotool", {"key", "shift"}) != 0)
+            return QTest::qFail("xdotool could not press Shift", __FILE__, __LINE__);
+        (void)QTest::qWaitFor([&watch] { return watch.arrived; }, 500);
     }
-    const int status = QProcess::execute("xdotool", {"windowactivate", QString::number(window.winId())});
-    QVERIFY2(status == 0, "xdotool could not ask the window manager to activate the window");
+    if (!watch.arrived)
+        QTest::qFail("no real key reached any of the program's windows", __FILE__, __LINE__);
 }
 
 namespace {
@@ -80,7 +116,37 @@ xcb_window_t windowManagerCheck(xcb_connection_t *connection)
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get()));
 }
 
+void sendToTheWindowManager(xcb_connection_t *connection, xcb_client_message_event_t message)
+{
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    xcb_send_event(connection, false, QX11Info::appRootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
 } // namespace
+
+void activateAsTheUser(QWidget &window)
+{
+    // With no window manager the program's own request sets the focus.
+    if (!onX11() || windowManagerCheck(QX11Info::connection()) == XCB_WINDOW_NONE) {
+        window.activateWindow();
+        return;
+    }
+    // As a taskbar asks, with the time of the user's click: a request without
+    // a time (xdotool's) is given the window manager's last known one, which
+    // may be older than the focus it would move (xfwm4), and the X server
+    // then ignores it.
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_client_message_event_t message{};
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // from a pager or taskbar, that is from the user
+    message.data.data32[1] = QX11Info::getTimestamp();
+    sendToTheWindowManager(connection, message);
+}
 
 QString windowManagerName()
 {
@@ -106,29 +172,27 @@ bool closeAsTheDesktop(QWidget &window)
         // from a client that closes its connection at once was now and then
         // never delivered on a loaded machine.
         xcb_connection_t *connection = QX11Info::connection();
-        const bool managed = windowManagerCheck(connection) != XCB_WINDOW_NONE;
         xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
         message.window = static_cast<xcb_window_t>(window.winId());
-        if (managed) {
+        if (windowManagerCheck(connection) != XCB_WINDOW_NONE) {
             message.type = atom(connection, "_NET_CLOSE_WINDOW");
             message.data.data32[0] = XCB_CURRENT_TIME;
             message.data.data32[1] = 2; // from a pager or taskbar, that is from the user
-        } else {
-            message.type = atom(connection, "WM_PROTOCOLS");
-            message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
-            message.data.data32[1] = XCB_CURRENT_TIME;
+            sendToTheWindowManager(connection, message);
+            return true;
         }
-        xcb_send_event(connection, false, managed ? QX11Info::appRootWindow() : message.window,
-                       managed ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
-                               : XCB_EVENT_MASK_NO_EVENT,
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.type = atom(connection, "WM_PROTOCOLS");
+        message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
         return true;
     }
-    if (onWayland()) {
-        if (!qEnvironmentVariableIsSet("DISPLAY"))
+    if (windowingSystem().kind == WindowingSystem::Wayland) {
+        if (!nestedCompositor())
             return false;
         // The key goes to the active window, which the compositor activates in its own time.
         if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
@@ -161,6 +225,21 @@ bool inViewOnTheDesktop(QWidget &window)
     // No state at all: no window manager, and a mapped window is in view.
     return !state || xcb_get_property_value_length(state.get()) < 4 ||
            *static_cast<const quint32 *>(xcb_get_property_value(state.get())) != iconic;
+}
+
+bool maximisedOnTheDesktop(QWidget &window)
+{
+    if (!onX11())
+        return window.isMaximized();
+    xcb_connection_t *connection = QX11Info::connection();
+    const PropertyReply state =
+        property(connection, static_cast<xcb_window_t>(window.winId()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+    if (!state || state->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(state.get()));
+    const std::span held(atoms, std::size_t(xcb_get_property_value_length(state.get()) / 4));
+    const auto has = [&](const char *name) { return std::ranges::find(held, atom(connection, name)) != held.end(); };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 bool activeOnTheDesktop(QWidget &window)

@@ -95,6 +95,73 @@ def watch_draws(drew):
 """ % drew
 
 
+def watch_work(seen):
+    """JavaScript, for a script the page runs before its own, that gives the
+    object seen (a JavaScript expression) idle(timeout): a promise of true
+    once the page has no work queued that runs at once, false if it still has
+    at the timeout's end, in milliseconds.
+
+    Qt for WebAssembly handles an input event within the browser's dispatch
+    of it, which the DevTools call waits for; what follows from it (posted
+    events, zero timers, repaints) it queues as timeouts of no delay and
+    animation frames, each queued before the callback that leads to it
+    returns. Once a rendering step has passed and none is pending, seen from
+    a task of its own (so not between an animation frame and the rest of its
+    rendering step), the input's effects are all handled and drawn. Timeouts
+    with a delay (the cursor's blink) are not work the input queued."""
+    return """
+  const timeout = window.setTimeout, clear = window.clearTimeout;
+  const frame = window.requestAnimationFrame, cancel = window.cancelAnimationFrame;
+  const timeouts = new Set(), frames = new Set();
+  let waiting = [];
+  const settled = () => {
+    if (timeouts.size || frames.size || !waiting.some((w) => w.rendered)) return;
+    // A task of its own: anything an animation frame leads to in the same
+    // rendering step has happened by then.
+    timeout(() => {
+      if (timeouts.size || frames.size) return;
+      const woken = waiting.filter((w) => w.rendered);
+      waiting = waiting.filter((w) => !w.rendered);
+      for (const w of woken) w.wake(true);
+    }, 0);
+  };
+  const done = (set, id) => {
+    if (set.delete(id)) settled();
+  };
+  window.setTimeout = function (handler, delay, ...args) {
+    if (typeof handler !== "function" || Number(delay) > 0) return timeout.call(this, handler, delay, ...args);
+    const id = timeout.call(this, function (...a) {
+      try { return handler.apply(this, a); } finally { done(timeouts, id); }
+    }, delay, ...args);
+    timeouts.add(id);
+    return id;
+  };
+  window.clearTimeout = function (id) {
+    done(timeouts, id);
+    return clear.call(this, id);
+  };
+  window.requestAnimationFrame = function (callback) {
+    const id = frame.call(this, function (...a) {
+      try { return callback.apply(this, a); } finally { done(frames, id); }
+    });
+    frames.add(id);
+    return id;
+  };
+  window.cancelAnimationFrame = function (id) {
+    done(frames, id);
+    return cancel.call(this, id);
+  };
+  %s.idle = (ms) => new Promise((resolve) => {
+    const waiter = { rendered: false, wake: (ok) => { clear(timer); resolve(ok); } };
+    const timer = timeout(() => { waiting = waiting.filter((w) => w !== waiter); resolve(false); }, ms);
+    waiting.push(waiter);
+    // One rendering step first, in which the page's layout reaches the
+    // program (its resize observers) and may queue more.
+    frame(() => { waiter.rendered = true; settled(); });
+  });
+""" % seen
+
+
 class Site:
     """The folder served at http://127.0.0.1:PORT/, with the content types a
     static host gives (application/wasm for .wasm), every request logged;
@@ -387,6 +454,8 @@ class Page:
                                                      "windowsVirtualKeyCode": k, "modifiers": held})
 
     def click(self, x, y, pause=0.05):
+        """pause: how long the button is held, part of the click; what the
+        program makes of it the caller waits for."""
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         self.call("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y,
                                                "button": "left", "buttons": 1, "clickCount": 1})

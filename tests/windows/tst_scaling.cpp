@@ -47,7 +47,7 @@ struct Opened {
             catalogue->setMenuBar(createMenuBar(form, [](MenuItem) {}));
             catalogue->show();
             if (!QTest::qWaitForWindowExposed(catalogue.get()))
-                qWarning("%s was not shown", designName(form).data());
+                QTest::qFail(qPrintable(catalogue->objectName() + " was not shown"), __FILE__, __LINE__);
             window = catalogue.get();
         } else {
             window = desk.open(form);

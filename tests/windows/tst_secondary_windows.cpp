@@ -7,6 +7,7 @@
 // three commands, and the contact and link labels' launches; for the edition
 // under test.
 
+#include "platform/platform.h"
 #include "tests/support/desktop_test.h"
 
 #include "windows/desktop_launcher.h"
@@ -431,7 +432,7 @@ void TestSecondaryWindows::helpClicks()
 // schemes: one URL a click, the bare address in it.
 void TestSecondaryWindows::desktopLauncherHandsOverOneUrl()
 {
-    if (QGuiApplication::platformName() == "windows")
+    if (windowingSystem().kind == WindowingSystem::Windows)
         QSKIP("Windows' shell opens the addresses: tests/on-windows/check-windows sees them reach it");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows: a window stays out of the taskbar the standard way, by having an
+// Windows: windows go where the program puts them and are activated when it
+// asks. A window stays out of the taskbar the standard way, by having an
 // owner, which keeps its own title-bar style (a tool window's would change
 // it); Windows restores minimised windows by itself; addresses go to the
 // shell's own handler for them.
 
-#include "windows/platform.h"
+#include "platform/platform.h"
 
 #include <QWindow>
 
@@ -28,8 +29,6 @@ QWindow &hiddenOwner()
     return *owner;
 }
 
-} // namespace
-
 void keepOutOfTaskbar(QWidget &window)
 {
     // Qt makes the transient parent the Windows owner as it shows the window.
@@ -38,14 +37,26 @@ void keepOutOfTaskbar(QWidget &window)
         handle->setTransientParent(&hiddenOwner());
 }
 
-void mapIconic(QWidget &) {}
-
-void openWithDesktop(const QString &address)
+void openWithShell(const QString &address)
 {
     ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t *>(address.utf16()), nullptr, nullptr,
                   SW_SHOWNORMAL);
 }
 
-void programEnded() {}
+} // namespace
+
+const WindowingSystem windowsSystem{
+    .kind = WindowingSystem::Windows,
+    .name = "Windows",
+    .programPlaces = true,
+    .programActivates = true,
+    .activatesNewWindows = true,
+    .reportsMinimised = true,
+    .maximisedTakesTheSize = false,
+    .keepOutOfTaskbar = keepOutOfTaskbar,
+    .mapIconic = [](QWidget &) {},
+    .openWithDesktop = openWithShell,
+    .programEnded = [] {},
+};
 
 } // namespace vornix

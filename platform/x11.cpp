@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The VORNIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// X11: the taskbar hints, added to the window's _NET_WM_STATE before it is
-// mapped (Qt merges its own states into the property and keeps ours), and the
-// map request that takes an iconic window back. Under Wayland both do nothing.
-// Addresses go to the desktop's opener through Qt, under X11 and Wayland alike.
+// X11: the window manager places a window where the program asks, and
+// activates one when asked. The taskbar hints are added to the window's
+// _NET_WM_STATE before it is mapped (Qt merges its own states into the
+// property and keeps ours), unless the build leaves them out
+// (VORNIX_X11_HINTS); a map request takes an iconic window back.
+// Addresses go to the desktop's opener through Qt.
 
-#include "windows/platform.h"
+#include "platform/platform.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -32,20 +34,15 @@ xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// None on another Qt platform: Wayland, offscreen.
 xcb_connection_t *x11Connection()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-} // namespace
-
+#if defined(VORNIX_X11_HINTS)
 void keepOutOfTaskbar(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
 
@@ -66,18 +63,31 @@ void keepOutOfTaskbar(QWidget &window)
                         static_cast<uint32_t>(states.size()), states.data());
     xcb_flush(connection);
 }
+#else
+void keepOutOfTaskbar(QWidget &) {}
+#endif
 
 void mapIconic(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
     xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
     xcb_flush(connection);
 }
 
-void openWithDesktop(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
+} // namespace
 
-void programEnded() {}
+const WindowingSystem x11System{
+    .kind = WindowingSystem::X11,
+    .name = "X11",
+    .programPlaces = true,
+    .programActivates = true,
+    .activatesNewWindows = true,
+    .reportsMinimised = true,
+    .maximisedTakesTheSize = false,
+    .keepOutOfTaskbar = keepOutOfTaskbar,
+    .mapIconic = mapIconic,
+    .openWithDesktop = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); },
+    .programEnded = [] {},
+};
 
 } // namespace vornix
