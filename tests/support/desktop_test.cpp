@@ -72,9 +72,15 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     }
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
+    // A window the desktop has just mapped or restored may still take the
+    // focus it is given on mapping after that (xfwm4, on a loaded machine):
+    // the user, seeing it, clicks again, and so does the suite.
     if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
-        activateAsTheUser(window);
-        if (!waitUntilActive(window)) {
+        const auto comesForward = [&window] {
+            activateAsTheUser(window);
+            return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2500);
+        };
+        if (!comesForward() && !comesForward()) {
             QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
             return nullptr;
         }
