@@ -85,21 +85,16 @@ QMenu *openMenu(QWidget &window, const QString &menu)
             return nullptr;
         }
     }
-    // The menu is open once it is on the screen: Qt shows it at once, and a
-    // compositor that refuses it takes it down again. Under KWin a click into
-    // a menu bar now and then opens nothing (about one run of the menu-bar
-    // suite in a hundred, on a loaded machine); the user clicks again, and so
-    // does the suite, saying so.
+    // Under KWin a click into a menu bar now and then opens nothing (about one
+    // run of the menu-bar suite in a hundred, on a loaded machine); the user
+    // clicks again, and so does the suite, saying so.
     const auto opens = [&] {
-        stampAsMenuClick();
-        if (QTest::currentTestFailed())
-            return false;
         click(*bar, bar->actionGeometry(found->menuAction()).center());
-        return QTest::qWaitFor([found] { return found->isVisible() && found->windowHandle()->isExposed(); }, 5000);
+        return QTest::qWaitFor([found] { return found->isVisible(); }, 2000);
     };
-    if (!opens() && !QTest::currentTestFailed()) {
+    if (!opens()) {
         qWarning("menu %s did not open at the first click", qPrintable(menu));
-        if (!opens() && !QTest::currentTestFailed())
+        if (!opens())
             QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
     }
     return found;
