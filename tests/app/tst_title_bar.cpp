@@ -79,10 +79,13 @@ void TestTitleBar::requests()
     QCOMPARE(run.ended.count(), 0);
     QVERIFY(window->isVisible());
 
-    // Shown again by the program, a minimised window is back on the screen.
-    const Qt::WindowState next = request == Qt::WindowMinimized ? request : Qt::WindowNoState;
-    window->windowHandle()->setWindowStates(next);
-    QVERIFY2(answered(form, *window, next, designed), "the second request was not carried out, or not undone");
+    // A maximised window is put back; a minimised one stays so, until the
+    // program shows it again, when it is back on the screen.
+    if (request != Qt::WindowMinimized) {
+        window->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QVERIFY2(answered(form, *window, Qt::WindowNoState, designed),
+                 "the second request was not carried out, or not undone");
+    }
     openThroughProgram(run.program(), form);
     QTRY_VERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMinimized));
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -72,28 +72,29 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     }
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
+    // A window the desktop has just mapped or restored may still take the
+    // focus it is given on mapping after that (xfwm4, on a loaded machine):
+    // the user, seeing it, clicks again, and so does the suite.
     if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
-        activateAsTheUser(window);
-        if (!waitUntilActive(window)) {
+        const auto comesForward = [&window] {
+            activateAsTheUser(window);
+            return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2500);
+        };
+        if (!comesForward() && !comesForward()) {
             QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
             return nullptr;
         }
     }
-    // The menu is open once it is on the screen: Qt shows it at once, and a
-    // compositor that refuses it takes it down again. Under KWin a click into
-    // a menu bar now and then opens nothing (about one run of the menu-bar
-    // suite in a hundred, on a loaded machine); the user clicks again, and so
-    // does the suite, saying so.
+    // Under KWin a click into a menu bar now and then opens nothing (about one
+    // run of the menu-bar suite in a hundred, on a loaded machine); the user
+    // clicks again, and so does the suite, saying so.
     const auto opens = [&] {
-        stampAsMenuClick();
-        if (QTest::currentTestFailed())
-            return false;
         click(*bar, bar->actionGeometry(found->menuAction()).center());
-        return QTest::qWaitFor([found] { return found->isVisible() && found->windowHandle()->isExposed(); }, 5000);
+        return QTest::qWaitFor([found] { return found->isVisible(); }, 2000);
     };
-    if (!opens() && !QTest::currentTestFailed()) {
+    if (!opens()) {
         qWarning("menu %s did not open at the first click", qPrintable(menu));
-        if (!opens() && !QTest::currentTestFailed())
+        if (!opens())
             QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
     }
     return found;

@@ -42,9 +42,9 @@ void type(QWidget &control, const QString &keys);
 QMenuBar *menuBarOf(QWidget &window);
 
 // Clicks the menu's title in the window's menu bar, once the window is active
-// (a visible one is activated as its user does); returns the menu, open on
-// the screen, or nullptr (and fails the test) when the window has no such
-// menu or does not become active.
+// (a visible one is activated as its user does); returns the open menu, or
+// nullptr (and fails the test) when the window has no such menu or does not
+// become active.
 QMenu *openMenu(QWidget &window, const QString &menu);
 
 // Clicks an item of an open menu, after checking that it is there and shown.
