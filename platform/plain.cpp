@@ -12,11 +12,7 @@
 
 namespace vornix {
 
-namespace {
-
 void openWithQt(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
-
-} // namespace
 
 const WindowingSystem plainSystem{
     .kind = WindowingSystem::Plain,

@@ -65,4 +65,8 @@ extern const WindowingSystem windowsSystem;
 extern const WindowingSystem browserSystem;
 extern const WindowingSystem plainSystem;
 
+// Hands the address to Qt's opener (plain.cpp): the way of the systems whose
+// desktop Qt knows how to reach.
+void openWithQt(const QString &address);
+
 } // namespace vornix

@@ -11,9 +11,6 @@
 
 #include "platform/platform.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 namespace vornix {
 
 const WindowingSystem waylandSystem{
@@ -26,7 +23,7 @@ const WindowingSystem waylandSystem{
     .maximisedTakesTheSize = true,
     .keepOutOfTaskbar = [](QWidget &) {},
     .mapIconic = [](QWidget &) {},
-    .openWithDesktop = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); },
+    .openWithDesktop = openWithQt,
     .programEnded = [] {},
 };
 

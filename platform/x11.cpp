@@ -9,9 +9,7 @@
 
 #include "platform/platform.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QUrl>
 
 #include <xcb/xcb.h>
 
@@ -86,7 +84,7 @@ const WindowingSystem x11System{
     .maximisedTakesTheSize = false,
     .keepOutOfTaskbar = keepOutOfTaskbar,
     .mapIconic = mapIconic,
-    .openWithDesktop = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); },
+    .openWithDesktop = openWithQt,
     .programEnded = [] {},
 };
 

@@ -86,17 +86,15 @@ QMenu *openMenu(QWidget &window, const QString &menu)
         }
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one
-    // run of the menu-bar suite in a hundred, on a loaded machine), and under
-    // nested mutter 48 one whose grab bears a stale serial; the user clicks
-    // again, and so does the suite, saying so, with a fresh serial.
+    // run of the menu-bar suite in a hundred, on a loaded machine); the user
+    // clicks again, and so does the suite, saying so.
     const auto opens = [&] {
         click(*bar, bar->actionGeometry(found->menuAction()).center());
         return QTest::qWaitFor([found] { return found->isVisible(); }, 2000);
     };
     if (!opens()) {
         qWarning("menu %s did not open at the first click", qPrintable(menu));
-        stampAsMenuClick();
-        if (!QTest::currentTestFailed() && !opens())
+        if (!opens())
             QTest::qFail(qPrintable("menu " + menu + " did not open"), __FILE__, __LINE__);
     }
     return found;

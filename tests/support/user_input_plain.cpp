@@ -11,8 +11,6 @@ namespace vornix::guitest {
 
 void stampAsUserInput() {}
 
-void stampAsMenuClick() {}
-
 void activateAsTheUser(QWidget &window) { window.activateWindow(); }
 
 void minimiseAsTheUser(QWidget &window) { window.showMinimized(); }

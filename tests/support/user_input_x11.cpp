@@ -2,15 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the user's time, and a taskbar's activation, minimise and close
 // requests. On the other Qt platforms of an X11 build (offscreen, Wayland), Qt
-// alone, but for the real keys a nested compositor is given: Alt+F4, and Shift
-// before a menu is opened again.
+// alone, but for a nested compositor's Alt+F4.
 
 #include "tests/support/desktop_test.h"
 #include "tests/support/user_input.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QtGui/private/qtx11extras_p.h>
 
@@ -28,27 +25,6 @@ namespace {
 
 bool onX11() { return windowingSystem().kind == WindowingSystem::X11; }
 
-// A Wayland compositor nested in an X server, which hands it xdotool's keys.
-bool nestedCompositor()
-{
-    return windowingSystem().kind == WindowingSystem::Wayland && qEnvironmentVariableIsSet("DISPLAY");
-}
-
-// Whether a real Shift key has been pressed in the program, while it lives:
-// Qt keeps the serial of a key press that reaches one of its windows.
-class ShiftWatch : public QObject {
-public:
-    ShiftWatch() { qApp->installEventFilter(this); }
-    bool arrived = false;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift)
-            arrived = true;
-        return false;
-    }
-};
-
 } // namespace
 
 // A real click or key press tells Qt the X server's time of the user's input,
@@ -63,27 +39,6 @@ void stampAsUserInput()
     const quint32 now = QX11Info::getTimestamp();
     QX11Info::setAppTime(now);
     QX11Info::setAppUserTime(now);
-}
-
-void stampAsMenuClick()
-{
-    if (!nestedCompositor())
-        return;
-    // The key goes to the window that the compositor has given the keyboard.
-    // While the compositor has yet to hear that the program took that window
-    // down, the key goes there, and Qt drops it, serial and all; once it has,
-    // a key comes through to the next window. So Shift is pressed until one
-    // does (any window's serial will do), for as long as a compositor may
-    // take to answer.
-    ShiftWatch watch;
-    QDeadlineTimer deadline(10000);
-    while (!watch.arrived && !deadline.hasExpired()) {
-        if (QProcess::execute("xdotool", {"key", "shift"}) != 0)
-            return QTest::qFail("xdotool could not press Shift", __FILE__, __LINE__);
-        (void)QTest::qWaitFor([&watch] { return watch.arrived; }, 500);
-    }
-    if (!watch.arrived)
-        QTest::qFail("no real key reached any of the program's windows", __FILE__, __LINE__);
 }
 
 namespace {
@@ -192,7 +147,7 @@ bool closeAsTheDesktop(QWidget &window)
         return true;
     }
     if (windowingSystem().kind == WindowingSystem::Wayland) {
-        if (!nestedCompositor())
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
             return false;
         // The key goes to the active window, which the compositor activates in its own time.
         if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
