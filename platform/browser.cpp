@@ -54,14 +54,6 @@ Q_COREAPP_STARTUP_FUNCTION(tellPageWhenReady)
 
 const WindowingSystem browserSystem{
     .kind = WindowingSystem::Browser,
-    .name = "a web browser",
-    .programPlaces = true,
-    .programActivates = true,
-    .activatesNewWindows = true,
-    .reportsMinimised = true,
-    .maximisedTakesTheSize = false,
-    .keepOutOfTaskbar = [](QWidget &) {},
-    .mapIconic = [](QWidget &) {},
     .openWithDesktop = openAsAPage,
     .programEnded = [] { tellPage("vornix-ended"); },
 };

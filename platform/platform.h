@@ -12,47 +12,50 @@
 #include <QString>
 #include <QWidget>
 
-#include <string_view>
-
 namespace vornix {
 
+// Hands the address to Qt's opener (plain.cpp): the way of the systems whose
+// desktop Qt knows how to reach.
+void openWithQt(const QString &address);
+
+// Each system states where it differs from these: what a desktop with a
+// window manager does, and nothing asked of it beyond Qt.
 struct WindowingSystem {
     enum Kind { X11, Wayland, Windows, Browser, Plain };
     Kind kind;
-    std::string_view name;
     // A window goes where the program puts it, and its place can be read back
     // (under Wayland the compositor places windows and tells nobody where).
-    bool programPlaces;
+    bool programPlaces = true;
     // The program can ask for a window's activation (under Wayland the
     // compositor alone activates, and only a window that comes on the screen
     // afresh).
-    bool programActivates;
+    bool programActivates = true;
     // A window coming on the screen is activated: everywhere but under a
     // compositor without a seat (headless weston).
-    bool activatesNewWindows;
+    bool activatesNewWindows = true;
     // A minimised window is reported as such, and comes back to the screen
     // when its state is put back (a Wayland compositor does neither: only a
     // new surface comes on the screen).
-    bool reportsMinimised;
+    bool reportsMinimised = true;
     // A maximised window must take the size it is given, even one of a fixed
     // size, or the compositor ends the connection (Wayland).
-    bool maximisedTakesTheSize;
+    bool maximisedTakesTheSize = false;
 
     // Keeps the window out of the taskbar (and the pager, where there is one).
     // Called before every showing.
-    void (*keepOutOfTaskbar)(QWidget &window);
+    void (*keepOutOfTaskbar)(QWidget &window) = [](QWidget &) {};
     // Maps the window, which asks the window manager to take it out of the
     // iconic state; a window already mapped is left as it is (X11 only).
-    void (*mapIconic)(QWidget &window);
+    void (*mapIconic)(QWidget &window) = [](QWidget &) {};
     // Hands a mailto: or web address to the desktop, which opens the mail
     // client or browser. The address goes as one argument, never through a
     // shell, and nobody waits for what it starts or hears whether it could.
-    void (*openWithDesktop)(const QString &address);
+    void (*openWithDesktop)(const QString &address) = openWithQt;
     // The last window is unloaded and the program ends. On a desktop Qt's
     // event loop returns and the process ends: nothing more to do. In a
     // browser the loop never returns and the page would keep a dead canvas:
     // the page is told.
-    void (*programEnded)();
+    void (*programEnded)() = [] {};
 };
 
 // The one the program runs on, once the application object exists.
@@ -64,9 +67,5 @@ extern const WindowingSystem waylandSystem;
 extern const WindowingSystem windowsSystem;
 extern const WindowingSystem browserSystem;
 extern const WindowingSystem plainSystem;
-
-// Hands the address to Qt's opener (plain.cpp): the way of the systems whose
-// desktop Qt knows how to reach.
-void openWithQt(const QString &address);
 
 } // namespace vornix

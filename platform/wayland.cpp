@@ -15,16 +15,11 @@ namespace vornix {
 
 const WindowingSystem waylandSystem{
     .kind = WindowingSystem::Wayland,
-    .name = "Wayland",
     .programPlaces = false,
     .programActivates = false,
     .activatesNewWindows = qEnvironmentVariableIsSet("DISPLAY"),
     .reportsMinimised = false,
     .maximisedTakesTheSize = true,
-    .keepOutOfTaskbar = [](QWidget &) {},
-    .mapIconic = [](QWidget &) {},
-    .openWithDesktop = openWithQt,
-    .programEnded = [] {},
 };
 
 } // namespace vornix

@@ -47,16 +47,8 @@ void openWithShell(const QString &address)
 
 const WindowingSystem windowsSystem{
     .kind = WindowingSystem::Windows,
-    .name = "Windows",
-    .programPlaces = true,
-    .programActivates = true,
-    .activatesNewWindows = true,
-    .reportsMinimised = true,
-    .maximisedTakesTheSize = false,
     .keepOutOfTaskbar = keepOutOfTaskbar,
-    .mapIconic = [](QWidget &) {},
     .openWithDesktop = openWithShell,
-    .programEnded = [] {},
 };
 
 } // namespace vornix

@@ -12,7 +12,16 @@
 #include <algorithm>
 #include <iterator>
 
-#if defined(Q_OS_WASM) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// The versions that have each bug, once: the table and the code both ask.
+#define VORNIX_WAYLAND_FRAME_RACE (QT_VERSION < QT_VERSION_CHECK(6, 4, 3))
+#define VORNIX_WAYLAND_TEARDOWN_HANG (QT_VERSION < QT_VERSION_CHECK(6, 9, 0))
+#if defined(Q_OS_WASM)
+#define VORNIX_BROWSER_FRAME_PLACE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+#else
+#define VORNIX_BROWSER_FRAME_PLACE 0
+#endif
+
+#if VORNIX_BROWSER_FRAME_PLACE
 #include <QtGui/private/qwindow_p.h>
 #endif
 
@@ -25,26 +34,18 @@ constexpr WorkaroundFacts table[] = {
      "Qt's Wayland client destroys a hidden window's pending frame callback on the GUI thread "
      "(QWaylandWindow::reset()) while its frame thread may be destroying the same callback: the program "
      "aborts in wl_proxy_unref, or crashes, now and then at Quit. Windows are hidden only between frames.",
-     "Qt before 6.4.3; fixed by qtwayland's commits 551a788f (6.4.3) and eaa7c263 (6.5.0)",
-     QT_VERSION < QT_VERSION_CHECK(6, 4, 3)},
+     "Qt before 6.4.3; fixed by qtwayland's commits 551a788f (6.4.3) and eaa7c263 (6.5.0)", VORNIX_WAYLAND_FRAME_RACE},
     {Workaround::WaylandTeardownHang, "wayland-teardown-hang",
      "In the application object's teardown Qt stops its Wayland event threads, and the frame thread may "
      "wait for ever in wl_display_read_events for a read that the GUI thread prepared for the display's "
      "event thread, which quit without cancelling it. The process ends before the teardown.",
-     "seen with Qt 6.4.2 and 6.8.2; no qtwayland release up to 6.8 cancels that read",
-     QT_VERSION < QT_VERSION_CHECK(6, 9, 0)},
+     "seen with Qt 6.4.2 and 6.8.2; no qtwayland release up to 6.8 cancels that read", VORNIX_WAYLAND_TEARDOWN_HANG},
     {Workaround::BrowserFramePlace, "browser-frame-place",
      "Qt for the web makes a window's frame of the page's own elements and measures it only once they are "
      "shown; QWasmWindow::setGeometry() takes no heed of the position's policy, so a window given its "
      "frame's place before has its client area put there, a border and a title bar away. Such a window, "
      "once shown, is moved by its frame.",
-     "Qt for the web from 6.5 on, still in 6.8.2",
-#if defined(Q_OS_WASM)
-     QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-#else
-     false
-#endif
-    },
+     "Qt for the web from 6.5 on, still in 6.8.2", VORNIX_BROWSER_FRAME_PLACE},
 };
 
 bool switchedOff(std::string_view name)
@@ -71,7 +72,7 @@ bool workaroundActs(Workaround workaround)
     return false;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
+#if VORNIX_WAYLAND_FRAME_RACE
 
 namespace {
 
@@ -190,7 +191,7 @@ void callOffHide(QWidget &) {}
 void letWaitingHidesThrough() {}
 #endif
 
-#if defined(Q_OS_WASM) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if VORNIX_BROWSER_FRAME_PLACE
 
 namespace {
 

@@ -76,16 +76,8 @@ void mapIconic(QWidget &window)
 
 const WindowingSystem x11System{
     .kind = WindowingSystem::X11,
-    .name = "X11",
-    .programPlaces = true,
-    .programActivates = true,
-    .activatesNewWindows = true,
-    .reportsMinimised = true,
-    .maximisedTakesTheSize = false,
     .keepOutOfTaskbar = keepOutOfTaskbar,
     .mapIconic = mapIconic,
-    .openWithDesktop = openWithQt,
-    .programEnded = [] {},
 };
 
 } // namespace vornix

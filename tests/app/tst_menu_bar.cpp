@@ -50,8 +50,7 @@ struct Fixture {
         w->setMenuBar(createMenuBar(form, [this](MenuItem item) { chosen << item; }));
         w->show();
         w->activateWindow();
-        if (activationSeen() && !waitUntilActive(*w))
-            QTest::qFail(qPrintable(w->objectName() + " did not become active"), __FILE__, __LINE__);
+        expectActiveOnceShown(*w);
         window = std::move(w);
     }
 };

@@ -229,8 +229,8 @@ QWidget *Desk::open(WindowId form)
 {
     openThroughProgram(program, form);
     QWidget *w = window(form);
-    if (w && !waitUntilActive(*w))
-        QTest::qFail(qPrintable(w->objectName() + " did not become active"), __FILE__, __LINE__);
+    if (w)
+        expectActiveOnceShown(*w);
     host.log.clear();
     return w;
 }

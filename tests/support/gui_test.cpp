@@ -64,11 +64,15 @@ void prepareApplication()
     substituteDesignFamily();
 }
 
-bool activationSeen() { return windowingSystem().activatesNewWindows; }
-
 bool waitUntilActive(QWidget &window)
 {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
+void expectActiveOnceShown(QWidget &window)
+{
+    if (windowingSystem().activatesNewWindows && !waitUntilActive(window))
+        QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
 }
 
 std::unique_ptr<CatalogueForm> openWindow(WindowId form)
@@ -76,8 +80,7 @@ std::unique_ptr<CatalogueForm> openWindow(WindowId form)
     auto window = std::make_unique<CatalogueForm>(form);
     window->show();
     window->activateWindow();
-    if (activationSeen() && !waitUntilActive(*window))
-        QTest::qFail(qPrintable(window->objectName() + " did not become active"), __FILE__, __LINE__);
+    expectActiveOnceShown(*window);
     return window;
 }
 

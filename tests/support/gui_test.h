@@ -33,12 +33,12 @@ int run(QObject &test, int argc, char **argv);
 // which says so before Qt has heard of the change.)
 bool waitUntilActive(QWidget &window);
 
-// Whether the desktop activates a window that the program shows
-// (platform/platform.h).
-bool activationSeen();
+// A window the program has just shown becomes the active one, where the
+// desktop activates new windows (platform/platform.h); a test failure when it
+// does not.
+void expectActiveOnceShown(QWidget &window);
 
-// Built, shown and active, as the program opens a window; a test failure when
-// it does not become active where that is seen.
+// Built, shown and active, as the program opens a window.
 std::unique_ptr<CatalogueForm> openWindow(WindowId form);
 
 // The control announced with this name and role, or nullptr.
