@@ -70,6 +70,10 @@ struct DesktopReach {
     int answerMs = 0;                   // how long the desktop may take to answer; 0: at once
 };
 
+// A desktop answers in its own time, which a loaded two-core machine
+// stretches to seconds; waiting longer costs nothing when the answer comes.
+constexpr int desktopAnswerMs = 10000;
+
 DesktopReach desktopReach()
 {
     const WindowingSystem &system = windowingSystem();
@@ -78,25 +82,30 @@ DesktopReach desktopReach()
     if (system.kind == WindowingSystem::Wayland) {
         // A Wayland client can ask for its own window to be minimised or
         // maximised, as Qt's title bar does, but nothing outside the
-        // compositor can activate a window, and the compositor activates a
-        // window of the program only when it comes on the screen afresh. A
-        // compositor with a seat (nested in an X server) takes Alt+F4 from
-        // it, for the active window alone; headless weston has no keyboard.
+        // compositor can activate a window. A compositor with a seat (nested
+        // in an X server) takes its close key from it, for the active window
+        // alone; headless weston has no keyboard. The program asks for no
+        // activation here: which window the compositor activates goes by its
+        // own rules and the serial of the user's last real input, which the
+        // walk's synthesized clicks do not bring, so the walk leaves it alone.
         const bool seat = system.activatesNewWindows;
         return {.name = seat ? QStringLiteral("Wayland, nested") : QStringLiteral("Wayland, headless"),
                 .raise = false,
                 .close = seat ? DesktopReach::ActiveWindowOnly : DesktopReach::Nothing,
-                .activates = seat,
+                .activates = false,
                 .frontActivates = system.programActivates,
                 .answersShow = system.reportsMinimised,
-                .answerMs = 5000};
+                .answerMs = desktopAnswerMs};
     }
     const QString wm = windowManagerName();
     if (wm.isEmpty()) {
         // Minimising is a window manager's, and so is activation asked of
         // it from outside; without one only WM_DELETE_WINDOW is left, and
         // the program sets the focus itself.
-        return {.name = QStringLiteral("X11, no window manager"), .minimise = false, .raise = false, .answerMs = 5000};
+        return {.name = QStringLiteral("X11, no window manager"),
+                .minimise = false,
+                .raise = false,
+                .answerMs = desktopAnswerMs};
     }
     // The walk reaches each X11 window by its id, never through the active
     // one; the program asks the window manager to activate each window it
@@ -105,7 +114,7 @@ DesktopReach desktopReach()
     return {.name = wm,
             .closesWithoutCloseBox = wm != QLatin1String("KWin"),
             .minimisesWithoutButton = !wm.startsWith(QLatin1String("Mutter")),
-            .answerMs = 5000};
+            .answerMs = desktopAnswerMs};
 }
 
 // Tells which of the program's windows the desktop asked to close, while it lives.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // X11: the user's time, and a taskbar's activation, minimise and close
 // requests. On the other Qt platforms of an X11 build (offscreen, Wayland), Qt
-// alone, but for a nested compositor's Alt+F4.
+// alone, but for a nested compositor's close key.
 
 #include "tests/support/desktop_test.h"
 #include "tests/support/user_input.h"
@@ -147,13 +147,15 @@ bool closeAsTheDesktop(QWidget &window)
         return true;
     }
     if (windowingSystem().kind == WindowingSystem::Wayland) {
-        if (!qEnvironmentVariableIsSet("DISPLAY"))
+        // A nested compositor takes real keys from its X server; on-display names its close key.
+        const QString closeKey = qEnvironmentVariable("VORNIX_CLOSE_KEY");
+        if (closeKey.isEmpty())
             return false;
         // The key goes to the active window, which the compositor activates in its own time.
         if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
             QTest::qFail("the compositor did not activate the window", __FILE__, __LINE__);
-        else if (QProcess::execute("xdotool", {"key", "alt+F4"}) != 0)
-            QTest::qFail("xdotool could not press Alt+F4", __FILE__, __LINE__);
+        else if (QProcess::execute("xdotool", {"key", closeKey}) != 0)
+            QTest::qFail(qPrintable("xdotool could not press " + closeKey), __FILE__, __LINE__);
         return true;
     }
     requestClose(window);
