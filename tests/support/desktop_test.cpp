@@ -78,7 +78,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
         const auto comesForward = [&window] {
             activateAsTheUser(window);
-            return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+            return waitUntilActive(window);
         };
         if (!comesForward() && !comesForward()) {
             QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
