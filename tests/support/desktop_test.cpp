@@ -8,6 +8,7 @@
 #include "windows/secondary_layout.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -58,6 +59,21 @@ void type(QWidget &control, const QString &keys)
 
 QMenuBar *menuBarOf(QWidget &window) { return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); }
 
+bool activateAsTheUserUntil(QWidget &window, const std::function<bool()> &active, int ms)
+{
+    constexpr int userPatienceMs = 2000;
+    const QDeadlineTimer deadline(ms);
+    for (bool again = false;; again = true) {
+        if (again)
+            qWarning("%s was not activated; asking again", qPrintable(window.objectName()));
+        activateAsTheUser(window);
+        if (QTest::qWaitFor(active, int(std::min<qint64>(userPatienceMs, deadline.remainingTime()))))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
 QMenu *openMenu(QWidget &window, const QString &menu)
 {
     QMenuBar *bar = menuBarOf(window);
@@ -73,17 +89,12 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
     // A window the desktop has just mapped or restored may still take the
-    // focus it is given on mapping after that (xfwm4, on a loaded machine):
-    // the user, seeing it, clicks again, and so does the suite.
-    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
-        const auto comesForward = [&window] {
-            activateAsTheUser(window);
-            return waitUntilActive(window);
-        };
-        if (!comesForward() && !comesForward()) {
-            QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
-            return nullptr;
-        }
+    // focus it is given on mapping after that (xfwm4, on a loaded machine).
+    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window &&
+        !activateAsTheUserUntil(
+            window, [&window] { return QApplication::activeWindow() == &window; }, desktopAnswerMs)) {
+        QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
+        return nullptr;
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one
     // run of the menu-bar suite in a hundred, on a loaded machine); the user
