@@ -379,13 +379,8 @@ void Walk::awaitActivation()
     };
     if (QTest::qWaitFor(active, reach_.answerMs))
         return;
-    QString insteadActive = QStringLiteral("none");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (activeOnTheDesktop(*w))
-            insteadActive = w->objectName();
-    }
-    notActivated_ =
-        QString("%1 was shown but did not become active (active: %2)").arg(designName(*shown).data(), insteadActive);
+    notActivated_ = QString("%1 was shown but did not become active (active: %2)")
+                        .arg(designName(*shown).data(), activeWindowOnTheDesktop());
 }
 
 bool Walk::askTheDesktop(QWidget &window, const UserAction &a)

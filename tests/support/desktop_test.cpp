@@ -59,6 +59,15 @@ void type(QWidget &control, const QString &keys)
 
 QMenuBar *menuBarOf(QWidget &window) { return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); }
 
+QString activeWindowOnTheDesktop()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && activeOnTheDesktop(*w))
+            return w->objectName();
+    }
+    return QStringLiteral("none");
+}
+
 bool activateAsTheUserUntil(QWidget &window, const std::function<bool()> &active, int ms)
 {
     constexpr int userPatienceMs = 2000;
@@ -90,10 +99,16 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // suites also use the menus of a hidden window, as the program's commands.)
     // A window the desktop has just mapped or restored may still take the
     // focus it is given on mapping after that (xfwm4, on a loaded machine).
-    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window &&
-        !activateAsTheUserUntil(
-            window, [&window] { return QApplication::activeWindow() == &window; }, desktopAnswerMs)) {
-        QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
+    // The desktop's focus is what counts: on two busy cores Qt now and then
+    // keeps another window of the program for the active one after the X
+    // server has moved the focus (xfwm4, mutter; Qt 6.8).
+    if (windowingSystem().programActivates && window.isVisible() && !activeOnTheDesktop(window) &&
+        !activateAsTheUserUntil(window, [&window] { return activeOnTheDesktop(window); }, desktopAnswerMs)) {
+        QTest::qFail(qPrintable(QString("%1 did not become active (active: %2; Qt's: %3)")
+                                    .arg(window.objectName(), activeWindowOnTheDesktop(),
+                                         QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                                      : QStringLiteral("none"))),
+                     __FILE__, __LINE__);
         return nullptr;
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one

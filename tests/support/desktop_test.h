@@ -125,6 +125,8 @@ bool maximisedOnTheDesktop(QWidget &window);
 // The window has the keyboard as the desktop has it: under X11 the input
 // focus is on it; elsewhere Qt takes it for the active window.
 bool activeOnTheDesktop(QWidget &window);
+// The name of the program's window that has the keyboard as the desktop has it, or "none".
+QString activeWindowOnTheDesktop();
 
 // Whether the window's title bar has minimise and maximise buttons; a window
 // without them does not stay minimised.
