@@ -70,10 +70,6 @@ struct DesktopReach {
     int answerMs = 0;                   // how long the desktop may take to answer; 0: at once
 };
 
-// A desktop answers in its own time, which a loaded two-core machine
-// stretches to seconds; waiting longer costs nothing when the answer comes.
-constexpr int desktopAnswerMs = 10000;
-
 DesktopReach desktopReach()
 {
     const WindowingSystem &system = windowingSystem();
@@ -345,11 +341,9 @@ bool Walk::perform(const UserAction &a)
     case Kind::Escape: {
         // The key goes to the window the user has activated, where the walk
         // can see that.
-        if (reach_.raise && !activeOnTheDesktop(*window)) {
-            activateAsTheUser(*window);
-            if (!QTest::qWaitFor([window] { return activeOnTheDesktop(*window); }, reach_.answerMs))
-                unanswered_ = describe(a) + QStringLiteral(": the window did not become active");
-        }
+        if (reach_.raise && !activeOnTheDesktop(*window) &&
+            !activateAsTheUserUntil(*window, [window] { return activeOnTheDesktop(*window); }, reach_.answerMs))
+            unanswered_ = describe(a) + QStringLiteral(": the window did not become active");
         QCoreApplication::processEvents();
         QWidget *focus = window->focusWidget();
         QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
@@ -385,13 +379,8 @@ void Walk::awaitActivation()
     };
     if (QTest::qWaitFor(active, reach_.answerMs))
         return;
-    QString insteadActive = QStringLiteral("none");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (activeOnTheDesktop(*w))
-            insteadActive = w->objectName();
-    }
-    notActivated_ =
-        QString("%1 was shown but did not become active (active: %2)").arg(designName(*shown).data(), insteadActive);
+    notActivated_ = QString("%1 was shown but did not become active (active: %2)")
+                        .arg(designName(*shown).data(), activeWindowOnTheDesktop());
 }
 
 bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
@@ -470,7 +459,7 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
             return false;
         QPointer<QWidget> raised = &window;
         answered = [raised] { return raised && activeOnTheDesktop(*raised); };
-        activateAsTheUser(window);
+        activateAsTheUserUntil(window, answered, reach_.answerMs);
         break;
     }
     default: return false;

@@ -8,6 +8,7 @@
 #include "windows/secondary_layout.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -58,6 +59,30 @@ void type(QWidget &control, const QString &keys)
 
 QMenuBar *menuBarOf(QWidget &window) { return window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); }
 
+QString activeWindowOnTheDesktop()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && activeOnTheDesktop(*w))
+            return w->objectName();
+    }
+    return QStringLiteral("none");
+}
+
+bool activateAsTheUserUntil(QWidget &window, const std::function<bool()> &active, int ms)
+{
+    constexpr int userPatienceMs = 2000;
+    const QDeadlineTimer deadline(ms);
+    for (bool again = false;; again = true) {
+        if (again)
+            qWarning("%s was not activated; asking again", qPrintable(window.objectName()));
+        activateAsTheUser(window);
+        if (QTest::qWaitFor(active, int(std::min<qint64>(userPatienceMs, deadline.remainingTime()))))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
 QMenu *openMenu(QWidget &window, const QString &menu)
 {
     QMenuBar *bar = menuBarOf(window);
@@ -73,17 +98,18 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // The window manager activates a window that the user clicks into. (The
     // suites also use the menus of a hidden window, as the program's commands.)
     // A window the desktop has just mapped or restored may still take the
-    // focus it is given on mapping after that (xfwm4, on a loaded machine):
-    // the user, seeing it, clicks again, and so does the suite.
-    if (windowingSystem().programActivates && window.isVisible() && QApplication::activeWindow() != &window) {
-        const auto comesForward = [&window] {
-            activateAsTheUser(window);
-            return waitUntilActive(window);
-        };
-        if (!comesForward() && !comesForward()) {
-            QTest::qFail(qPrintable(window.objectName() + " did not become active"), __FILE__, __LINE__);
-            return nullptr;
-        }
+    // focus it is given on mapping after that (xfwm4, on a loaded machine).
+    // The desktop's focus is what counts: on two busy cores Qt now and then
+    // keeps another window of the program for the active one after the X
+    // server has moved the focus (xfwm4, mutter; Qt 6.8).
+    if (windowingSystem().programActivates && window.isVisible() && !activeOnTheDesktop(window) &&
+        !activateAsTheUserUntil(window, [&window] { return activeOnTheDesktop(window); }, desktopAnswerMs)) {
+        QTest::qFail(qPrintable(QString("%1 did not become active (active: %2; Qt's: %3)")
+                                    .arg(window.objectName(), activeWindowOnTheDesktop(),
+                                         QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                                      : QStringLiteral("none"))),
+                     __FILE__, __LINE__);
+        return nullptr;
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one
     // run of the menu-bar suite in a hundred, on a loaded machine); the user

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,10 +62,20 @@ void choose(QWidget &window, const QString &menu, const QString &item);
             return;                                                                                                    \
     } while (false)
 
+// A desktop answers in its own time, which a loaded two-core machine
+// stretches to seconds; waiting longer costs nothing when the answer comes.
+constexpr int desktopAnswerMs = 10000;
+
 // The window activated as its user does, through the window manager where
 // there is one (a taskbar's request: a program's own request may be refused
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
+// The same, until `active` holds, for up to ms. A window manager on a loaded
+// machine now and then leaves a taskbar's request unanswered (KWin, mutter,
+// xfwm4; about one walk in twenty on two busy cores, where a replay passes):
+// the user, seeing nothing happen, clicks again, and so does this, every two
+// seconds, saying so.
+bool activateAsTheUserUntil(QWidget &window, const std::function<bool()> &active, int ms);
 // The window minimised as its user does, through the window manager where
 // there is one; elsewhere by Qt.
 void minimiseAsTheUser(QWidget &window);
@@ -114,6 +125,8 @@ bool maximisedOnTheDesktop(QWidget &window);
 // The window has the keyboard as the desktop has it: under X11 the input
 // focus is on it; elsewhere Qt takes it for the active window.
 bool activeOnTheDesktop(QWidget &window);
+// The name of the program's window that has the keyboard as the desktop has it, or "none".
+QString activeWindowOnTheDesktop();
 
 // Whether the window's title bar has minimise and maximise buttons; a window
 // without them does not stay minimised.

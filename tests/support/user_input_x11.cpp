@@ -152,7 +152,7 @@ bool closeAsTheDesktop(QWidget &window)
         if (closeKey.isEmpty())
             return false;
         // The key goes to the active window, which the compositor activates in its own time.
-        if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
+        if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, desktopAnswerMs))
             QTest::qFail("the compositor did not activate the window", __FILE__, __LINE__);
         else if (QProcess::execute("xdotool", {"key", closeKey}) != 0)
             QTest::qFail(qPrintable("xdotool could not press " + closeKey), __FILE__, __LINE__);
