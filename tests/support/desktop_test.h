@@ -71,10 +71,9 @@ constexpr int desktopAnswerMs = 10000;
 // as stealing the focus); elsewhere by Qt.
 void activateAsTheUser(QWidget &window);
 // The same, until `active` holds, for up to ms. A window manager on a loaded
-// machine now and then leaves a taskbar's request unanswered (KWin, mutter,
-// xfwm4; about one walk in twenty on two busy cores, where a replay passes):
-// the user, seeing nothing happen, clicks again, and so does this, every two
-// seconds, saying so.
+// machine now and then leaves a taskbar's request unanswered (KWin, mutter;
+// two walks in 45 on two busy cores, whose replays passed): the user, seeing
+// nothing happen, clicks again, and so does this, every two seconds, saying so.
 bool activateAsTheUserUntil(QWidget &window, const std::function<bool()> &active, int ms);
 // The window minimised as its user does, through the window manager where
 // there is one; elsewhere by Qt.
