@@ -388,7 +388,8 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
     // What the window shows once the desktop has answered, and the program
     // the desktop.
     std::function<bool()> answered;
-    QObject watching; // what the program hears meanwhile, while it lives
+    int waitMs = reach_.answerMs; // what is left of the desktop's time once asked
+    QObject watching;             // what the program hears meanwhile, while it lives
     QWindow *handle = window.windowHandle();
     const bool hasButtons = minimisable(a.window);
     switch (a.kind) {
@@ -460,12 +461,13 @@ bool Walk::askTheDesktop(QWidget &window, const UserAction &a)
         QPointer<QWidget> raised = &window;
         answered = [raised] { return raised && activeOnTheDesktop(*raised); };
         activateAsTheUserUntil(window, answered, reach_.answerMs);
+        waitMs = 0; // the asking again used it up
         break;
     }
     default: return false;
     }
     // The desktop answers in its own time; one that never does is a fault.
-    if (reach_.answerMs > 0 && !QTest::qWaitFor(answered, reach_.answerMs))
+    if (reach_.answerMs > 0 && !QTest::qWaitFor(answered, waitMs))
         unanswered_ = describe(a) + QStringLiteral(": the desktop's answer never showed");
     return true;
 }
