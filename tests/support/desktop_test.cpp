@@ -41,6 +41,15 @@ QWidgetList visibleWindows()
     return shown;
 }
 
+// Which window has the keyboard, for a failure's message: the desktop's and
+// Qt's, which now and then differ (openMenu).
+QString activeWindows()
+{
+    const QWidget *qts = QApplication::activeWindow();
+    return QString("active: %1; Qt's: %2")
+        .arg(activeWindowOnTheDesktop(), qts ? qts->objectName() : QStringLiteral("none"));
+}
+
 } // namespace
 
 void click(QWidget &control, QPoint at)
@@ -104,10 +113,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // server has moved the focus (xfwm4, mutter; Qt 6.8).
     if (windowingSystem().programActivates && window.isVisible() && !activeOnTheDesktop(window) &&
         !activateAsTheUserUntil(window, [&window] { return activeOnTheDesktop(window); }, desktopAnswerMs)) {
-        QTest::qFail(qPrintable(QString("%1 did not become active (active: %2; Qt's: %3)")
-                                    .arg(window.objectName(), activeWindowOnTheDesktop(),
-                                         QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                                      : QStringLiteral("none"))),
+        QTest::qFail(qPrintable(QString("%1 did not become active (%2)").arg(window.objectName(), activeWindows())),
                      __FILE__, __LINE__);
         return nullptr;
     }
@@ -255,8 +261,17 @@ QWidget *Desk::open(WindowId form)
 {
     openThroughProgram(program, form);
     QWidget *w = window(form);
-    if (w)
-        expectActiveOnceShown(*w);
+    // The desktop activates a window that comes on the screen; now and then
+    // xfwm4 leaves one without the focus (one scaling suite in a CI run; the
+    // cause is not known). The user, about to use it, clicks it, and so does
+    // this, saying so, where the program can ask for activation.
+    if (w && windowingSystem().activatesNewWindows && !waitUntilActive(*w)) {
+        qWarning("%s was not activated on coming on the screen", qPrintable(w->objectName()));
+        const auto active = [w] { return QApplication::activeWindow() == w; };
+        if (!windowingSystem().programActivates || !activateAsTheUserUntil(*w, active, desktopAnswerMs))
+            QTest::qFail(qPrintable(QString("%1 did not become active (%2)").arg(w->objectName(), activeWindows())),
+                         __FILE__, __LINE__);
+    }
     host.log.clear();
     return w;
 }
@@ -271,7 +286,7 @@ ProgramRun::ProgramRun(Secondary secondary)
     // The user goes on once the band window is up and active: a window manager
     // still activating it would take the activation back from what opens next.
     if (QWidget *band = windowOf(WindowId::Band); band && windowingSystem().programActivates && !waitUntilActive(*band))
-        QTest::qFail("the band window did not become active", __FILE__, __LINE__);
+        QTest::qFail(qPrintable("the band window did not become active (" + activeWindows() + ")"), __FILE__, __LINE__);
 }
 
 void deletePending()

@@ -169,8 +169,9 @@ struct Desk {
     QWidget *window(WindowId form) const;
     // The steps since the last open(), as "load Form10", "show again Form2", "end".
     QStringList log() const;
-    // Opened through the program, shown and active (a test failure when it
-    // does not become so); the log starts afresh.
+    // Opened through the program, shown and active: a window the desktop
+    // leaves inactive is activated as its user does, and a test failure when
+    // it still does not become so. The log starts afresh.
     QWidget *open(WindowId form);
 };
 
