@@ -28,6 +28,10 @@ function(vornix_windows_program target)
   # that the program waits for, and the resources are rebuilt when it changes.
   add_custom_target(${target}-icon DEPENDS ${ICON_FILE})
   add_dependencies(${target} ${target}-icon)
+  # The sizes are made by the icons' target alone: a Makefile build that
+  # made them for both targets at once wrote a picture while the icon file
+  # read it ("premature end").
+  add_dependencies(${target}-icon ${target}-icons)
   set_source_files_properties(${out}/${target}.rc TARGET_DIRECTORY ${target}
                               PROPERTIES OBJECT_DEPENDS "${ICON_FILE};${MANIFEST_FILE}")
   target_sources(${target} PRIVATE ${out}/${target}.rc)
