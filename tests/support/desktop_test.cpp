@@ -41,13 +41,16 @@ QWidgetList visibleWindows()
     return shown;
 }
 
-// Which window has the keyboard, for a failure's message: the desktop's and
-// Qt's, which now and then differ (openMenu).
-QString activeWindows()
+// A window that did not become active, failing the test, with the windows
+// that have the keyboard: the desktop's and Qt's, which now and then differ
+// (openMenu).
+void failNotActive(const QString &window, const char *file, int line)
 {
     const QWidget *qts = QApplication::activeWindow();
-    return QString("active: %1; Qt's: %2")
-        .arg(activeWindowOnTheDesktop(), qts ? qts->objectName() : QStringLiteral("none"));
+    QTest::qFail(
+        qPrintable(QString("%1 did not become active (active: %2; Qt's: %3)")
+                       .arg(window, activeWindowOnTheDesktop(), qts ? qts->objectName() : QStringLiteral("none"))),
+        file, line);
 }
 
 } // namespace
@@ -113,8 +116,7 @@ QMenu *openMenu(QWidget &window, const QString &menu)
     // server has moved the focus (xfwm4, mutter; Qt 6.8).
     if (windowingSystem().programActivates && window.isVisible() && !activeOnTheDesktop(window) &&
         !activateAsTheUserUntil(window, [&window] { return activeOnTheDesktop(window); }, desktopAnswerMs)) {
-        QTest::qFail(qPrintable(QString("%1 did not become active (%2)").arg(window.objectName(), activeWindows())),
-                     __FILE__, __LINE__);
+        failNotActive(window.objectName(), __FILE__, __LINE__);
         return nullptr;
     }
     // Under KWin a click into a menu bar now and then opens nothing (about one
@@ -269,8 +271,7 @@ QWidget *Desk::open(WindowId form)
         qWarning("%s was not activated on coming on the screen", qPrintable(w->objectName()));
         const auto active = [w] { return QApplication::activeWindow() == w; };
         if (!windowingSystem().programActivates || !activateAsTheUserUntil(*w, active, desktopAnswerMs))
-            QTest::qFail(qPrintable(QString("%1 did not become active (%2)").arg(w->objectName(), activeWindows())),
-                         __FILE__, __LINE__);
+            failNotActive(w->objectName(), __FILE__, __LINE__);
     }
     host.log.clear();
     return w;
@@ -286,7 +287,7 @@ ProgramRun::ProgramRun(Secondary secondary)
     // The user goes on once the band window is up and active: a window manager
     // still activating it would take the activation back from what opens next.
     if (QWidget *band = windowOf(WindowId::Band); band && windowingSystem().programActivates && !waitUntilActive(*band))
-        QTest::qFail(qPrintable("the band window did not become active (" + activeWindows() + ")"), __FILE__, __LINE__);
+        failNotActive(QStringLiteral("the band window"), __FILE__, __LINE__);
 }
 
 void deletePending()
